@@ -1,0 +1,19 @@
+#pragma once
+
+#include "game.h"
+
+namespace tavrilo {
+
+// A new random cell code, 1..20.
+CellCode GenerateCode(GameRandom& random);
+
+// Fills rows 0..4 of columns 0..7, column by column, each from the bottom up.
+void FillBoard(Game& game);
+
+// Every shown row takes the row above it; the top row takes the incoming row.
+void ShiftRowsDown(Game& game);
+
+// Deals a new incoming row, harsher while the score is above 4000.
+void GenerateIncomingRow(Game& game);
+
+}  // namespace tavrilo

@@ -1,0 +1,71 @@
+#include "game.h"
+
+#include "board.h"
+#include "clock.h"
+#include "cursor.h"
+#include "render.h"
+
+namespace tavrilo {
+
+namespace {
+constexpr const char* kLeftCaption = "Left";
+constexpr const char* kRightCaption = "Right";
+
+// Every event after the program has ended is lost with it.
+template <typename Handler>
+Outcome Deliver(Game& game, Handler handler) {
+  if (game.ended) return Outcome::ProgramEnded;
+  return handler();
+}
+}  // namespace
+
+void Form1Load(Game& game) {
+  GameState& state = game.state;
+  state.HighlightPlaced = 0;
+  state.ScoreGate = 0;
+  state.SpeedDirection = 1;
+  for (int col = 0; col < kShownColumns; ++col) state.SavedColours[col] = 0;
+  FillBoard(game);
+  RenderBoard(game);
+  state.TickCount = 0;
+}
+
+Outcome Form1KeyDown(Game& game) {
+  return Deliver(game, [&] {
+    if (game.keys.Query(kVirtualKeyLeft) != 0) {
+      game.controls.Form1.caption = kLeftCaption;
+      return MoveCursorLeft(game);
+    }
+    if (game.keys.Query(kVirtualKeyRight) != 0) {
+      game.controls.Form1.caption = kRightCaption;
+      return MoveCursorRight(game);
+    }
+    return Outcome::Continue;
+  });
+}
+
+Outcome BottomCellClick(Game& game, int column) {
+  return Deliver(game, [&] {
+    if (column < 0 || column >= kShownColumns) return Outcome::Continue;
+    return SelectBottomCell(game, column);
+  });
+}
+
+Outcome Frame1Click(Game& game) {
+  return Deliver(game, [&] { return ScrollStep(game); });
+}
+
+Outcome Timer1Tick(Game& game) {
+  return Deliver(game, [&] {
+    if (!game.controls.Timer1.enabled) return Outcome::Continue;
+    return ClockTick(game);
+  });
+}
+
+Game StartedGame() {
+  Game game;
+  Form1Load(game);
+  return game;
+}
+
+}  // namespace tavrilo

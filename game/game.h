@@ -1,0 +1,39 @@
+#pragma once
+
+// The main window's module: the game's state, the controls it lives in, and
+// the events the window feeds it. A plain value: copy it to try something.
+
+#include "controls.h"
+#include "game_state.h"
+#include "key_state.h"
+#include "random.h"
+
+namespace tavrilo {
+
+// What an event left behind: the game goes on, or an "End" cell ended the
+// program and every window must close at once.
+enum class [[nodiscard]] Outcome { Continue, ProgramEnded };
+
+struct Game {
+  GameState state;
+  Form1Controls controls = Form1Controls::Designed();
+  RenderPosition render;
+  GameRandom random;
+  KeyStateQuery keys;
+  bool ended = false;
+
+  bool operator==(const Game&) const = default;
+};
+
+// Events, as the window toolkit delivers them. After an event has ended the
+// program, every later one changes nothing and reports ProgramEnded again.
+void Form1Load(Game& game);
+Outcome Form1KeyDown(Game& game);
+Outcome BottomCellClick(Game& game, int column);  // Label7..Label14
+Outcome Frame1Click(Game& game);
+Outcome Timer1Tick(Game& game);  // runs ClockTick only while Timer1 is enabled
+
+// A fresh game right after the main window's Load handler.
+Game StartedGame();
+
+}  // namespace tavrilo

@@ -1,0 +1,44 @@
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "colour.h"
+
+namespace tavrilo {
+
+// 1..20 from generation, 0 for a cell never filled.
+using CellCode = std::int8_t;
+
+inline constexpr int kBoardColumns = 9;  // column 8 is never used
+inline constexpr int kBoardRows = 6;     // row 5 is the incoming row
+inline constexpr int kShownColumns = 8;
+inline constexpr int kShownRows = 5;
+inline constexpr int kIncomingRow = 5;
+
+// Unset values of the original module variables are stored as 0, which is
+// what every comparison made them behave as.
+struct GameState {
+  // Board[col][row]; row 0 is the bottom row.
+  std::array<std::array<CellCode, kBoardRows>, kBoardColumns> Board{};
+  std::array<Colour, kBoardColumns> SavedColours{};
+  std::int16_t HighlightPlaced = 0;
+  std::int16_t CursorCol = 0;
+  std::int16_t ScoreGate = 0;
+  std::int16_t SavedCursorCol = 0;
+  std::int16_t TickCount = 0;
+  std::int16_t SpeedDirection = 0;
+
+  bool operator==(const GameState&) const = default;
+};
+
+// Where RenderBoard's walk over the 40 shown cells stands.
+struct RenderPosition {
+  std::int16_t RenderCol = 0;
+  std::int16_t RenderRow = 0;
+  std::int16_t RenderIndex = 0;
+
+  bool operator==(const RenderPosition&) const = default;
+};
+
+}  // namespace tavrilo

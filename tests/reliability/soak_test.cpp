@@ -1,0 +1,88 @@
+// A very long game through the core alone: a million clock scrolls by a
+// player who dodges "End" cells, with the rules of the game holding after
+// every event and the process's memory flat.
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <random>
+#include <string>
+
+#include "game/cell_codes.h"
+#include "game/game.h"
+#include "game/label_number.h"
+#include "game_invariants.h"
+
+namespace tavrilo::testing {
+namespace {
+
+constexpr int kScrolls = 1'000'000;
+constexpr int kTicksPerScroll = 8;
+constexpr long kRssSlackKiB = 1024;
+
+long ResidentKiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
+  }
+  return -1;
+}
+
+// The column for the next scroll: the best cell about to come down, or a
+// random one that is not "End".
+int ChooseColumn(const Game& game, std::mt19937& player) {
+  const auto& board = game.state.Board;
+  if (player() % 4 != 0) {
+    int best = 0;
+    for (int col = 1; col < kShownColumns; ++col) {
+      const auto value = [&](int c) {
+        const ScoreEffect& effect = kScoreEffects[board[c][1]];
+        return effect.kind == ScoreEffectKind::AddDelta ? effect.delta : -1e9;
+      };
+      if (value(col) > value(best)) best = col;
+    }
+    return best;
+  }
+  for (int attempt = 0; attempt < 64; ++attempt) {
+    const int col = static_cast<int>(player() % kShownColumns);
+    if (board[col][1] != kEndCode) return col;
+  }
+  return -1;
+}
+
+TEST(Soak, AMillionClockScrolls) {
+  Game game = StartedGame();
+  std::mt19937 player(7);
+  ASSERT_EQ(BottomCellClick(game, 0), Outcome::Continue);
+  long rssAfterWarmUp = 0;
+  int restarts = 0;
+  bool swung = false;
+  bool hard = false;
+  for (int scroll = 0; scroll < kScrolls; ++scroll) {
+    if (scroll == 1000) rssAfterWarmUp = ResidentKiB();
+    const int column = ChooseColumn(game, player);
+    if (column < 0) {  // eight "End" cells in a row: start over
+      game = StartedGame();
+      ++restarts;
+      continue;
+    }
+    ASSERT_EQ(BottomCellClick(game, column), Outcome::Continue);
+    for (int tick = 0; tick < kTicksPerScroll; ++tick) {
+      ASSERT_EQ(Timer1Tick(game), Outcome::Continue) << "scroll " << scroll;
+    }
+    const std::string broken = BrokenInvariant(game, true);
+    ASSERT_EQ(broken, "") << "scroll " << scroll;
+    swung = swung || game.controls.Timer1.interval != 500;
+    hard = hard || game.controls.Frame1.caption == "OK";
+  }
+  EXPECT_TRUE(swung);
+  EXPECT_TRUE(hard);
+  EXPECT_EQ(restarts, 0);
+  EXPECT_LE(ResidentKiB() - rssAfterWarmUp, kRssSlackKiB);
+  std::cout << "levels reached: " << game.controls.Label[kBottomLevelLabel].caption
+            << ", score: " << game.controls.Label[kScoreLabel].caption << ", RSS " << rssAfterWarmUp << " -> "
+            << ResidentKiB() << " KiB\n";
+}
+
+}  // namespace
+}  // namespace tavrilo::testing

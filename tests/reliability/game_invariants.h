@@ -39,11 +39,11 @@ inline std::string BrokenInvariant(const Game& game, bool cellApplied) {
       if (code < 0 || code > kHighestCellCode) return "code " + std::to_string(code);
       const CellStyle& style = kCellStyles[code];
       const LabelControl& label = controls.Label[CellLabelNumber(col, row)];
-      const std::string where = " at column " + std::to_string(col) + " row " + std::to_string(row);
-      if (label.caption != style.caption) return "caption " + label.caption + where;
+      const auto where = [&] { return " at column " + std::to_string(col) + " row " + std::to_string(row); };
+      if (label.caption != style.caption) return "caption " + label.caption + where();
       // The bottom row carries the highlight and the colours moves restore.
       if (row > 0 && (label.backColour != style.backColour || label.foreColour != style.foreColour)) {
-        return "colours" + where;
+        return "colours" + where();
       }
     }
   }

@@ -20,6 +20,13 @@ constexpr int kScrolls = 1'000'000;
 constexpr int kTicksPerScroll = 8;
 constexpr long kRssSlackKiB = 1024;
 
+#if defined(__SANITIZE_ADDRESS__)
+// AddressSanitizer keeps freed memory in quarantine, and checks for leaks itself.
+constexpr bool kResidentMemoryIsMeaningful = false;
+#else
+constexpr bool kResidentMemoryIsMeaningful = true;
+#endif
+
 long ResidentKiB() {
   std::ifstream status("/proc/self/status");
   for (std::string line; std::getline(status, line);) {
@@ -78,7 +85,7 @@ TEST(Soak, AMillionClockScrolls) {
   EXPECT_TRUE(swung);
   EXPECT_TRUE(hard);
   EXPECT_EQ(restarts, 0);
-  EXPECT_LE(ResidentKiB() - rssAfterWarmUp, kRssSlackKiB);
+  if (kResidentMemoryIsMeaningful) EXPECT_LE(ResidentKiB() - rssAfterWarmUp, kRssSlackKiB);
   std::cout << "levels reached: " << game.controls.Label[kBottomLevelLabel].caption
             << ", score: " << game.controls.Label[kScoreLabel].caption << ", RSS " << rssAfterWarmUp << " -> "
             << ResidentKiB() << " KiB\n";

@@ -1,0 +1,253 @@
+// What assistive technology reads from the main window, and the changes it
+// is told about as the game goes on. The announcements need an active
+// accessibility bus: run_with_accessibility_bus.sh provides one.
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QtTest>
+#include <vector>
+
+#include "window_test_support.h"
+
+namespace tavrilo::testing {
+
+namespace {
+
+struct Announcement {
+  QObject* object;
+  QAccessible::Event type;
+  QString value;
+  QAccessible::State changedStates;
+};
+
+std::vector<Announcement>& Announcements() {
+  static std::vector<Announcement> announcements;
+  return announcements;
+}
+
+void Record(QAccessibleEvent* event) {
+  Announcement announcement{event->object(), event->type(), {}, {}};
+  if (event->type() == QAccessible::ValueChanged) {
+    announcement.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+  }
+  if (event->type() == QAccessible::StateChanged) {
+    announcement.changedStates = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
+  }
+  Announcements().push_back(announcement);
+}
+
+int CountOf(QObject* object, QAccessible::Event type) {
+  int count = 0;
+  for (const Announcement& a : Announcements()) count += a.object == object && a.type == type ? 1 : 0;
+  return count;
+}
+
+QAccessibleInterface* Accessible(QObject* object) { return QAccessible::queryAccessibleInterface(object); }
+
+QString NameOf(QObject* object) { return Accessible(object)->text(QAccessible::Name); }
+
+bool ExpectBus() { return qEnvironmentVariableIsSet("TAVRILO_EXPECT_ACCESSIBILITY_BUS"); }
+
+// Whether the bus is there to announce to; without the wrapper it is not.
+bool AnnouncementsCanBeHeard() {
+  if (ExpectBus()) (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+  return QAccessible::isActive();
+}
+
+// Searches the accessible tree below root for an object with this name.
+QAccessibleInterface* FindByName(QAccessibleInterface* root, const QString& name) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (child == nullptr) continue;
+    if (child->text(QAccessible::Name) == name) return child;
+    if (QAccessibleInterface* found = FindByName(child, name)) return found;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
+class AccessibilityTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    if (ExpectBus()) QVERIFY2(AnnouncementsCanBeHeard(), "the accessibility bus did not come up");
+  }
+
+  void init() {
+    Announcements().clear();
+    QAccessible::installUpdateHandler(Record);
+  }
+
+  void cleanup() { QAccessible::installUpdateHandler(nullptr); }
+
+  void cellsSayWhereTheyAreAndWhatTheyShow_data() {
+    QTest::addColumn<int>("col");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<QString>("place");
+    QTest::newRow("bottom left") << 0 << 0 << QStringLiteral("Row 1, column 1");
+    QTest::newRow("bottom right") << 7 << 0 << QStringLiteral("Row 1, column 8");
+    QTest::newRow("second row, third column") << 2 << 1 << QStringLiteral("Row 2, column 3");
+    QTest::newRow("top left") << 0 << 4 << QStringLiteral("Row 5, column 1");
+    QTest::newRow("top right") << 7 << 4 << QStringLiteral("Row 5, column 8");
+  }
+
+  void cellsSayWhereTheyAreAndWhatTheyShow() {
+    QFETCH(int, col);
+    QFETCH(int, row);
+    QFETCH(QString, place);
+    MainWindow window;
+    LabelView& cell = window.label(CellLabelNumber(col, row));
+    const QString caption = QString::fromStdString(window.game().controls.Label[cell.number()].caption);
+    QAccessibleInterface* accessible = Accessible(&cell);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    QCOMPARE(accessible->text(QAccessible::Name), place + QStringLiteral(": ") + caption);
+    QCOMPARE(accessible->text(QAccessible::Value), caption);
+    QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
+    QCOMPARE(accessible->state().selectable, row == 0);
+  }
+
+  void statusLabelsSayWhatTheyShow() {
+    MainWindow window;
+    QCOMPARE(NameOf(&window), QStringLiteral("Tavrilo"));
+    QCOMPARE(Accessible(&window)->role(), QAccessible::Window);
+    QCOMPARE(NameOf(&window.label(kScoreLabel)), QStringLiteral("Score: 1000"));
+    QCOMPARE(NameOf(&window.label(kTitleLabel)), QStringLiteral("Quennox"));
+    QCOMPARE(NameOf(&window.label(kLevelHeadingLabel)), QStringLiteral("Level"));
+    QCOMPARE(NameOf(&window.label(kTopLevelLabel)), QStringLiteral("Level number 1 from the top: 5"));
+    QCOMPARE(NameOf(&window.label(kBottomLevelLabel)), QStringLiteral("Level number 5 from the top: 1"));
+    QCOMPARE(Accessible(&window.label(kBottomLevelLabel))->text(QAccessible::Value), QStringLiteral("1"));
+    QCOMPARE(NameOf(&window.label(kFirstTickBarLabel)), QStringLiteral("Tick bar segment 1"));
+    QCOMPARE(NameOf(&window.frame()), QStringLiteral("Morvantel"));
+    QCOMPARE(Accessible(&window.frame())->role(), QAccessible::Grouping);
+    QAccessibleInterface* web = Accessible(&window.label(kWebLinkLabel));
+    QCOMPARE(web->role(), QAccessible::Link);
+    QCOMPARE(web->text(QAccessible::Name), QStringLiteral("WEB"));
+  }
+
+  void styleBufferIsHiddenFromAssistiveTechnology() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(Accessible(&window->label(kStyleBufferLabel))->state().invisible);
+    QVERIFY(!Accessible(&window->label(kScoreLabel))->state().invisible);
+  }
+
+  void labelsAreReachableFromTheWindow() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QAccessibleInterface* score = FindByName(Accessible(window.get()), QStringLiteral("Score: 1000"));
+    QVERIFY(score);
+    QCOMPARE(score->object(), &window->label(kScoreLabel));
+    QAccessibleInterface* frame = Accessible(&window->frame());
+    QCOMPARE(frame->parent()->object(), window.get());
+    QCOMPARE(Accessible(&window->label(CellLabelNumber(0, 0)))->parent()->object(), &window->frame());
+  }
+
+  void namesFollowTheGame() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    Click(window->label(CellLabelNumber(2, 0)));
+    const std::string score = window->game().controls.Label[kScoreLabel].caption;
+    QCOMPARE(NameOf(&window->label(kScoreLabel)), QStringLiteral("Score: ") + QString::fromStdString(score));
+    QVERIFY(Accessible(&window->label(CellLabelNumber(2, 0)))->state().selected);
+    QVERIFY(!Accessible(&window->label(CellLabelNumber(3, 0)))->state().selected);
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QCOMPARE(NameOf(window.get()), QStringLiteral("Left"));
+    QVERIFY(Accessible(&window->label(CellLabelNumber(1, 0)))->state().selected);
+    Click(window->frame(), {10, 60});
+    QCOMPARE(NameOf(&window->label(kBottomLevelLabel)), QStringLiteral("Level number 5 from the top: 2"));
+    for (int n = kFirstCellLabel; n < kFirstCellLabel + 40; ++n) {
+      QCOMPARE(Accessible(&window->label(n))->text(QAccessible::Value),
+               QString::fromStdString(window->game().controls.Label[n].caption));
+    }
+  }
+
+  void pressingABottomCellSelectsIt() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QAccessibleActionInterface* actions =
+        Accessible(&window->label(CellLabelNumber(6, 0)))->actionInterface();
+    QVERIFY(actions);
+    QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
+    actions->doAction(QAccessibleActionInterface::pressAction());
+    Game expected = StartedGame();
+    (void)BottomCellClick(expected, 6);
+    QCOMPARE(window->game(), expected);
+    QVERIFY(Accessible(&window->label(CellLabelNumber(6, 1)))->actionInterface()->actionNames().isEmpty());
+  }
+
+  void changesAreAnnounced() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    LabelView& score = window->label(kScoreLabel);
+    LabelView& cell = window->label(CellLabelNumber(2, 0));
+    Click(cell);
+    QCOMPARE(CountOf(&score, QAccessible::NameChanged), 1);
+    QCOMPARE(CountOf(&score, QAccessible::ValueChanged), 1);
+    const auto scoreValue = std::find_if(
+        Announcements().begin(), Announcements().end(),
+        [&](const Announcement& a) { return a.object == &score && a.type == QAccessible::ValueChanged; });
+    QCOMPARE(scoreValue->value, QString::fromStdString(window->game().controls.Label[kScoreLabel].caption));
+    QCOMPARE(CountOf(&cell, QAccessible::StateChanged), 1);
+    const auto cellState = std::find_if(
+        Announcements().begin(), Announcements().end(),
+        [&](const Announcement& a) { return a.object == &cell && a.type == QAccessible::StateChanged; });
+    QVERIFY(cellState->changedStates.selected);
+    QCOMPARE(CountOf(&window->label(CellLabelNumber(3, 0)), QAccessible::StateChanged), 0);
+    for (int n : {1, 2, 6, 15, 46, 47, 57}) {
+      QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), 0);
+      QCOMPARE(CountOf(&window->label(n), QAccessible::ValueChanged), 0);
+    }
+
+    Announcements().clear();
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);
+    QCOMPARE(CountOf(&cell, QAccessible::StateChanged), 1);
+    QCOMPARE(CountOf(&window->label(CellLabelNumber(1, 0)), QAccessible::StateChanged), 1);
+
+    Announcements().clear();
+    const Form1Controls before = window->game().controls;
+    Click(window->frame(), {10, 60});
+    for (int n = 1; n <= kHighestLabelNumber; ++n) {
+      const bool captionChanged = window->game().controls.Label[n].caption != before.Label[n].caption;
+      QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), captionChanged ? 1 : 0);
+    }
+    QCOMPARE(CountOf(&window->label(kBottomLevelLabel), QAccessible::NameChanged), 1);
+  }
+
+  void frameCaptionChangeIsAnnounced() {
+    Game game = StartedGame();
+    (void)BottomCellClick(game, 0);
+    game.controls.Label[kScoreLabel].caption = "4500";
+    auto window = ShownWindow(GameWithCell(0, 1, kPlusOneCode, game));
+    QVERIFY(window);
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    Click(window->frame(), {10, 60});
+    QCOMPARE(NameOf(&window->frame()), QStringLiteral("OK"));
+    QCOMPARE(CountOf(&window->frame(), QAccessible::NameChanged), 1);
+  }
+
+  void hiddenTickSegmentIsAnnounced() {
+    Game game = StartedGame();
+    (void)BottomCellClick(game, 0);
+    auto window = ShownWindow(game);
+    QVERIFY(window);
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QVERIFY(ticks.wait(3000));
+    QCOMPARE(CountOf(&window->label(kLastTickBarLabel), QAccessible::ObjectHide), 1);
+    QVERIFY(Accessible(&window->label(kLastTickBarLabel))->state().invisible);
+    QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace
+  }
+};
+
+}  // namespace tavrilo::testing
+
+QTEST_MAIN(tavrilo::testing::AccessibilityTest)
+#include "accessibility_test.moc"

@@ -1,0 +1,311 @@
+// The real game on a real X server, played with real X input (xdotool):
+// the screen must show what the game core predicts for the same events.
+// Held keys repeat and the keyboard can be taken away only here; QTest's
+// events never pass through the X server.
+
+#include <QElapsedTimer>
+#include <QtTest>
+#include <functional>
+#include <memory>
+#include <optional>
+
+#include "close_request.h"
+#include "window_test_support.h"
+#include "xvfb_display.h"
+
+namespace tavrilo::testing {
+
+namespace {
+
+const QPoint kClientAreaOnScreen{162, 106};
+const QSize kClientAreaSize{567, 240};
+constexpr int kTicksBeforeAScroll = 8;
+constexpr int kSettleMs = 3000;
+// Well inside the eight ticks before the clock scrolls on its own.
+constexpr int kMostScrollsToAnEnd = 20;
+constexpr int kHoldMs = 1300;
+constexpr int kSettleAfterReleaseMs = 300;
+constexpr int kMostMoves = 60;  // repeats at 25 a second
+
+// Plays the events on a predicted game; false when they ended it. The clock
+// ticks that come by before the screenshot change only the tick bar and the
+// title until the eighth, which scrolls.
+using Events = std::function<bool(Game&)>;
+
+QImage Rendered(const Game& game) {
+  MainWindow window(game);
+  window.resize(kClientAreaSize);
+  return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+QString FirstDifference(const QImage& actual, const QImage& expected) {
+  for (int y = 0; y < expected.height(); ++y) {
+    for (int x = 0; x < expected.width(); ++x) {
+      if (actual.pixel(x, y) != expected.pixel(x, y)) {
+        return QStringLiteral("first difference at %1,%2: %3 on screen, %4 predicted")
+            .arg(x)
+            .arg(y)
+            .arg(QColor(actual.pixel(x, y)).name(), QColor(expected.pixel(x, y)).name());
+      }
+    }
+  }
+  return {};
+}
+
+// How many clock ticks after the predicted state the screen shows, if it
+// shows that game at all.
+std::optional<int> TicksShown(const QImage& screen, Game predicted, int fewestTicks) {
+  for (int ticks = 0; ticks < kTicksBeforeAScroll; ++ticks) {
+    if (ticks >= fewestTicks && FirstDifference(screen, Rendered(predicted)).isEmpty()) return ticks;
+    (void)Timer1Tick(predicted);
+  }
+  return std::nullopt;
+}
+
+QPoint BottomCellOnScreen(int column) {
+  return kClientAreaOnScreen + QPoint(144 + 44 + 36 * column + 18, 96 + 96 + 8);
+}
+QPoint FrameSurfaceOnScreen() { return kClientAreaOnScreen + QPoint(144 + 10, 96 + 60); }
+
+// The first bottom-row column whose click and a move right keep the game
+// going, so that the screen has something to show.
+int SafeColumnForClickAndRight() {
+  for (int column = 0; column < 7; ++column) {
+    Game game = StartedGame();
+    if (BottomCellClick(game, column) != Outcome::Continue) continue;
+    game.keys.Press(kVirtualKeyRight);
+    if (Form1KeyDown(game) == Outcome::Continue) return column;
+  }
+  return -1;
+}
+
+}  // namespace
+
+class EndToEndTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void initTestCase() {
+    display_ = std::make_unique<XvfbDisplay>();
+    QVERIFY2(display_->isRunning(), "no free X display in :41..:49");
+    QVERIFY2(!RunOnDisplay(*display_, QStringLiteral("xdotool"), {QStringLiteral("version")}).isNull(),
+             "xdotool is missing");
+  }
+
+  void init() { QVERIFY(StartGame()); }
+
+  void cleanup() {
+    XDoTool({QStringLiteral("keyup"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("a")});
+    if (game_ && game_->state() != QProcess::NotRunning) {
+      game_->kill();
+      game_->waitForFinished();
+    }
+    game_.reset();
+  }
+
+  void cleanupTestCase() { display_.reset(); }
+
+  void clickAndArrowKeyShowWhatTheGamePredicts() {
+    const int column = SafeColumnForClickAndRight();
+    QVERIFY(column >= 0);
+    QVERIFY(ClickAt(BottomCellOnScreen(column)));
+    QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("Right")}));
+    const std::optional<int> ticks = WaitForScreen([column](Game& g) {
+      (void)BottomCellClick(g, column);
+      g.keys.Press(kVirtualKeyRight);
+      (void)Form1KeyDown(g);
+      g.keys.Release(kVirtualKeyRight);
+      return true;
+    });
+    QVERIFY(ticks.has_value());
+    QVERIFY(WindowTitle() == QStringLiteral("Right") ||
+            (*ticks > 0 && WindowTitle() == QStringLiteral("500")));
+  }
+
+  // X repeats a held key; every repeat moves the cursor, and switching on
+  // the running clock again and again must not hold its ticks back.
+  void heldArrowKeyRepeatsAndTheClockGoesOn() {
+    const int column = SafeColumnForClickAndRight();
+    QVERIFY(ClickAt(BottomCellOnScreen(column)));
+    QVERIFY(XDoTool({QStringLiteral("keydown"), QStringLiteral("Right")}));
+    QTest::qWait(kHoldMs);
+    QVERIFY(XDoTool({QStringLiteral("keyup"), QStringLiteral("Right")}));
+    QTest::qWait(kSettleAfterReleaseMs);
+    const QImage screen = ClientAreaOnScreen();
+    // Holding that long gives at least two ticks and several repeats.
+    constexpr int kFewestTicks = 2;
+    constexpr int kFewestMoves = 2;
+    std::optional<int> ticks;
+    for (int moves = kFewestMoves; moves <= kMostMoves && !ticks; ++moves) {
+      Game predicted = StartedGame();
+      (void)BottomCellClick(predicted, column);
+      predicted.keys.Press(kVirtualKeyRight);
+      bool going = true;
+      for (int down = 0; down < moves && going; ++down) going = Form1KeyDown(predicted) == Outcome::Continue;
+      predicted.keys.Release(kVirtualKeyRight);
+      if (going) ticks = TicksShown(screen, predicted, kFewestTicks);
+    }
+    QVERIFY2(ticks.has_value(), "the screen shows no repeated moves with a clock that went on ticking");
+  }
+
+  // Once the keyboard has gone to another window no release comes for a
+  // held key: the game counts it as released.
+  void keyHeldWhileTheKeyboardGoesElsewhereCountsAsReleased() {
+    const int column = SafeColumnForClickAndRight();
+    QVERIFY(ClickAt(BottomCellOnScreen(column)));
+    const QString window = GameWindow();
+    QVERIFY(!window.isEmpty());
+    QVERIFY(XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    QVERIFY(XDoTool({QStringLiteral("keydown"), QStringLiteral("Left")}));
+    // With the focus on the root window keys go to the window under the
+    // pointer, so the pointer leaves the game's window too.
+    QVERIFY(XDoTool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("1000")}));
+    QVERIFY(XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), RootWindow()}));
+    QTest::qWait(100);
+    QVERIFY(XDoTool({QStringLiteral("keyup"), QStringLiteral("Left")}));
+    QVERIFY(XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    QTest::qWait(100);
+    QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("a")}));
+    const std::optional<int> ticks = WaitForScreen([column](Game& g) {
+      (void)BottomCellClick(g, column);
+      g.keys.Press(kVirtualKeyLeft);
+      (void)Form1KeyDown(g);
+      g.keys.ReleaseAll();
+      (void)Form1KeyDown(g);
+      return true;
+    });
+    QVERIFY2(ticks.has_value(), "the key still counted as held");
+  }
+
+  void endCellClosesEverythingWithStatusZero() {
+    // Scrolls started on the frame bring each column's cells down; take the
+    // column whose "End" comes soonest.
+    int endColumn = -1;
+    int scrolls = kMostScrollsToAnEnd + 1;
+    for (int column = 0; column < 8; ++column) {
+      Game game = StartedGame();
+      int n = 0;
+      Outcome outcome = BottomCellClick(game, column);
+      while (outcome == Outcome::Continue && n < kMostScrollsToAnEnd) {
+        outcome = Frame1Click(game);
+        ++n;
+      }
+      if (outcome == Outcome::ProgramEnded && n < scrolls) {
+        endColumn = column;
+        scrolls = n;
+      }
+    }
+    QVERIFY2(endColumn >= 0, "no \"End\" comes down within the scrolls tried");
+    QVERIFY(ClickAt(BottomCellOnScreen(endColumn)));
+    for (int n = 0; n < scrolls; ++n) QVERIFY(ClickAt(FrameSurfaceOnScreen()));
+    QVERIFY(game_->waitForFinished(kSettleMs));
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+    QVERIFY(RunOnDisplay(*display_, QStringLiteral("xdotool"),
+                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
+                          QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
+                .trimmed()
+                .isEmpty());
+  }
+
+  // With no web window open, closing the main window ends the program.
+  void closingTheMainWindowEndsTheProgram() {
+    QVERIFY(ClickAt(BottomCellOnScreen(SafeColumnForClickAndRight())));
+    QVERIFY(RequestClose(display_->name(), GameWindow().toULong()));
+    QVERIFY(game_->waitForFinished(kSettleMs));
+    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(game_->exitCode(), 0);
+  }
+
+ private:
+  bool StartGame() {
+    game_ = std::make_unique<QProcess>();
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_->name());
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
+    game_->setProcessEnvironment(environment);
+    game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    game_->start(QStringLiteral(TAVRILO_EXECUTABLE), {});
+    if (!game_->waitForStarted()) return false;
+    return !GameWindow().isEmpty();
+  }
+
+  QString GameWindow() {
+    return RunOnDisplay(*display_, QStringLiteral("xdotool"),
+                        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
+                         QStringLiteral("--pid"), QString::number(game_->processId())},
+                        kSettleMs)
+        .section(QLatin1Char('\n'), 0, 0)
+        .trimmed();
+  }
+
+  QString RootWindow() {
+    const QString info = RunOnDisplay(*display_, QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const int at = info.indexOf(QStringLiteral("Window id: "));
+    return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
+  }
+
+  QString WindowTitle() {
+    return RunOnDisplay(*display_, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), GameWindow()})
+        .trimmed();
+  }
+
+  bool XDoTool(const QStringList& arguments) {
+    return !RunOnDisplay(*display_, QStringLiteral("xdotool"), arguments).isNull();
+  }
+
+  bool ClickAt(QPoint screen) {
+    return XDoTool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
+                    QStringLiteral("click"), QStringLiteral("1")});
+  }
+
+  QImage ClientAreaOnScreen() {
+    QProcess grab;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("DISPLAY"), display_->name());
+    grab.setProcessEnvironment(environment);
+    grab.start(QStringLiteral("import"),
+               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
+                QStringLiteral("%1x%2+%3+%4")
+                    .arg(kClientAreaSize.width())
+                    .arg(kClientAreaSize.height())
+                    .arg(kClientAreaOnScreen.x())
+                    .arg(kClientAreaOnScreen.y()),
+                QStringLiteral("+repage"), QStringLiteral("png:-")});
+    if (!grab.waitForFinished(10000)) return {};
+    return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  }
+
+  // Waits for the screen to show the game as predicted after the events and
+  // at least fewestTicks of the clock's ticks; returns how many ticks.
+  std::optional<int> WaitForScreen(const Events& events, int fewestTicks = 0) {
+    Game predicted = StartedGame();
+    if (!events(predicted)) return std::nullopt;
+    QElapsedTimer waited;
+    waited.start();
+    QImage screen;
+    do {
+      screen = ClientAreaOnScreen();
+      if (const std::optional<int> ticks = TicksShown(screen, predicted, fewestTicks)) return ticks;
+      QTest::qWait(100);
+    } while (waited.elapsed() < kSettleMs);
+    Report(screen, predicted, fewestTicks);
+    return std::nullopt;
+  }
+
+  static void Report(const QImage& screen, Game predicted, int fewestTicks) {
+    for (int ticks = 0; ticks < fewestTicks; ++ticks) (void)Timer1Tick(predicted);
+    screen.save(QDir::temp().filePath(QStringLiteral("tavrilo-end-to-end-screen.png")));
+    qWarning("%s (screen saved in the temporary folder)",
+             qPrintable(FirstDifference(screen, Rendered(predicted))));
+  }
+
+  std::unique_ptr<XvfbDisplay> display_;
+  std::unique_ptr<QProcess> game_;
+};
+
+}  // namespace tavrilo::testing
+
+QTEST_MAIN(tavrilo::testing::EndToEndTest)
+#include "end_to_end_test.moc"

@@ -1,0 +1,63 @@
+#pragma once
+
+// Shared helpers of the main window's widget tests: a window on a game the
+// test has set up, what the game predicts for the same events, and pixels.
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+#include <memory>
+
+#include "frame_view.h"
+#include "game/game.h"
+#include "game/render.h"
+#include "label_view.h"
+#include "main_window.h"
+#include "system_colours.h"
+
+namespace tavrilo::testing {
+
+inline constexpr CellCode kEndCode = 14;
+inline constexpr CellCode kPlusOneCode = 18;
+inline constexpr CellCode kTreasureCode = 9;  // "T"
+
+// A started game with one cell changed and the board drawn again.
+inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGame()) {
+  game.state.Board[col][row] = code;
+  RenderBoard(game);
+  return game;
+}
+
+// A window shown on screen with everything painted.
+inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame()) {
+  auto window = std::make_unique<MainWindow>(std::move(game));
+  window->show();
+  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  QCoreApplication::processEvents();
+  return window;
+}
+
+inline QColor OnScreen(Colour colour) { return ResolveColour(colour, QApplication::palette()); }
+
+// Where a point of a control lies in the window.
+inline QPoint InWindow(const QWidget& control, QPoint local) {
+  return control.mapTo(control.window(), local);
+}
+
+// The window as it looks, one image pixel per logical pixel at scale 1.
+inline QImage Grab(MainWindow& window) { return window.grab().toImage(); }
+
+inline QColor PixelAt(const QImage& image, QPoint logical) {
+  const qreal ratio = image.devicePixelRatio();
+  return image.pixelColor(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)));
+}
+
+// A point inside a bordered label's fill, clear of its centred text.
+inline QPoint FillPoint(const LabelView& label) { return InWindow(label, QPoint(2, label.height() - 3)); }
+
+inline void Click(QWidget& control, QPoint local = {}) {
+  QTest::mouseClick(&control, Qt::LeftButton, Qt::NoModifier,
+                    local.isNull() ? control.rect().center() : local);
+}
+
+}  // namespace tavrilo::testing

@@ -1,0 +1,25 @@
+#pragma once
+
+#include <QString>
+
+class QWidget;
+
+namespace tavrilo {
+
+// Lets assistive technology read the main window, its labels and its frame: each
+// label's name says where it is and what it shows, e.g. "Row 1, column 3: +5"
+// or "Score: 1000", and its value is the caption alone. Installing is cheap
+// and happens once; interfaces are made only when a tool asks for them.
+void InstallForm1Accessibility();
+
+// Where a label sits, as a person would say it ("Row 1, column 3", "Score");
+// empty for labels whose caption says it all ("Level", "WEB").
+QString LabelPlaceName(int labelNumber);
+
+// Tell listening tools that the caption of a label, the frame or the window
+// changed, or that the cursor's highlight came to or left a bottom cell.
+// Nothing is done while no tool listens.
+void NotifyCaptionChanged(QWidget* control);
+void NotifyHighlightChanged(QWidget* label);
+
+}  // namespace tavrilo

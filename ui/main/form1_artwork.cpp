@@ -1,0 +1,29 @@
+#include "form1_artwork.h"
+
+namespace tavrilo {
+
+namespace {
+
+constexpr QSize kBackgroundSize{568, 241};
+constexpr QSize kLogoSize{181, 44};
+const QString kJpeg = QStringLiteral(".jpg");
+
+// Until the artwork is built the pictures stand in as plain fields in the
+// colours of the main panel and the header bar.
+const QColor kBackgroundPlaceholder{137, 183, 156};
+const QColor kLogoPlaceholder{68, 171, 147};
+
+}  // namespace
+
+Form1Artwork::Form1Artwork()
+    : background(QStringLiteral(":/assets/background"), kJpeg, kBackgroundSize, kBackgroundPlaceholder),
+      logo(QStringLiteral(":/assets/logo"), kJpeg, kLogoSize, kLogoPlaceholder) {}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/assets/icon-32.png"), QSize(32, 32));
+  return icon;
+}
+
+}  // namespace tavrilo

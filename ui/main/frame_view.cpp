@@ -1,0 +1,68 @@
+#include "frame_view.h"
+
+#include <QPainter>
+
+#include "form1_accessibility.h"
+#include "system_colours.h"
+#include "window_fonts.h"
+
+namespace tavrilo {
+
+namespace {
+// The caption stands a little in from the left and breaks the top line,
+// which runs through the middle of the caption's text.
+constexpr int kCaptionLeft = 8;
+constexpr int kCaptionGap = 2;
+constexpr int kLine = 1;
+}  // namespace
+
+FrameView::FrameView(const Form1Look& look, QWidget* parent)
+    : QWidget(parent), backColour_(look.frameBackColour), foreColour_(look.frameForeColour) {
+  setGeometry(look.frameGeometry);
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallForm1Accessibility();
+}
+
+bool FrameView::ShowCaption(const std::string& caption) {
+  if (caption == shownCaption_) return false;
+  const QRect oldStrip = CaptionStrip();
+  shownCaption_ = caption;
+  caption_ = QString::fromStdString(caption);
+  update(oldStrip | CaptionStrip());
+  NotifyCaptionChanged(this);
+  return true;
+}
+
+QRect FrameView::CaptionStrip() const { return {0, 0, width(), kWindowFontHeight}; }
+
+void FrameView::paintEvent(QPaintEvent*) {
+  ++paintCount_;
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  const QColor lineColour = ResolveColour(foreColour_, colours);
+  painter.fillRect(rect(), ResolveColour(backColour_, colours));
+
+  const int lineTop = kWindowFontHeight / 2;
+  const int captionWidth = caption_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption_);
+  const int gapLeft = kCaptionLeft - kCaptionGap;
+  const int gapRight = captionWidth == 0 ? gapLeft : kCaptionLeft + captionWidth + kCaptionGap;
+  const int bottom = height() - kLine;
+  const int right = width() - kLine;
+  painter.fillRect(QRect(0, lineTop, gapLeft, kLine), lineColour);
+  painter.fillRect(QRect(gapRight, lineTop, width() - gapRight, kLine), lineColour);
+  painter.fillRect(QRect(0, lineTop, kLine, height() - lineTop), lineColour);
+  painter.fillRect(QRect(right, lineTop, kLine, height() - lineTop), lineColour);
+  painter.fillRect(QRect(0, bottom, width(), kLine), lineColour);
+
+  if (caption_.isEmpty()) return;
+  painter.setPen(lineColour);
+  painter.drawText(QPoint(kCaptionLeft, kWindowFontAscent), caption_);
+}
+
+void FrameView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
+
+void FrameView::mouseReleaseEvent(QMouseEvent* event) {
+  if (clicks_.Release(event, rect())) emit clicked();
+}
+
+}  // namespace tavrilo

@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QWidget>
+#include <string>
+
+#include "click_tracker.h"
+#include "form1_layout.h"
+
+namespace tavrilo {
+
+// Frame1: the board's frame, with a flat single-line border and its caption
+// at the top left. It holds and clips the labels of the board.
+class FrameView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  FrameView(const Form1Look& look, QWidget* parent);
+
+  // Repaints the caption's strip only when the caption changes.
+  bool ShowCaption(const std::string& caption);
+
+  const QString& caption() const { return caption_; }
+  int paintCount() const { return paintCount_; }
+
+ signals:
+  // A click on the frame's own surface, not on one of its labels.
+  void clicked();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mousePressEvent(QMouseEvent* event) override;
+  void mouseReleaseEvent(QMouseEvent* event) override;
+
+ private:
+  QRect CaptionStrip() const;
+
+  Colour backColour_;
+  Colour foreColour_;
+  std::string shownCaption_;
+  QString caption_;
+  ClickTracker clicks_;
+  int paintCount_ = 0;
+};
+
+}  // namespace tavrilo

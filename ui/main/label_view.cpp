@@ -1,0 +1,78 @@
+#include "label_view.h"
+
+#include <QPainter>
+
+#include "flat_border.h"
+#include "form1_accessibility.h"
+#include "system_colours.h"
+#include "window_fonts.h"
+
+namespace tavrilo {
+
+namespace {
+constexpr int kBorderWidth = 1;
+}  // namespace
+
+LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
+    : QWidget(parent), number_(number), look_(look) {
+  setGeometry(look.geometry);
+  if (look.font == LabelFont::Level) setFont(LevelFont());
+  if (look.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallForm1Accessibility();
+}
+
+bool LabelView::Show(const LabelControl& control) {
+  if (control == shown_) return false;
+  const bool captionChanged = control.caption != shown_.caption;
+  const bool looksChanged =
+      captionChanged || control.backColour != shown_.backColour || control.foreColour != shown_.foreColour;
+  const bool highlightChanged = (control.backColour == kHighlightColour) != isHighlighted();
+  const bool visibilityChanged = control.visible != shown_.visible;
+  shown_ = control;
+
+  if (captionChanged) caption_ = QString::fromStdString(control.caption);
+  if (visibilityChanged) setVisible(control.visible);
+  // Only the part no sibling covers: a neighbour on top draws the shared
+  // border line itself and need not repaint.
+  if (looksChanged && control.visible) update(visibleRegion());
+
+  if (captionChanged) NotifyCaptionChanged(this);
+  if (highlightChanged) NotifyHighlightChanged(this);
+  return true;
+}
+
+void LabelView::paintEvent(QPaintEvent*) {
+  ++paintCount_;
+  QPainter painter(this);
+  const QPalette& colours = palette();
+  if (look_.opaque) painter.fillRect(rect(), ResolveColour(shown_.backColour, colours));
+  if (look_.border) DrawFlatBorder(painter, rect(), ResolveColour(kWindowFrameColour, colours));
+  if (caption_.isEmpty()) return;
+  painter.setPen(ResolveColour(shown_.foreColour, colours));
+  painter.drawText(TextOrigin(), caption_);
+}
+
+// Labels set their text at the top, centred across or from the left.
+QPoint LabelView::TextOrigin() const {
+  const QRect area =
+      look_.border ? rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth) : rect();
+  const int ascent = look_.font == LabelFont::Level ? kLevelFontAscent : kWindowFontAscent;
+  if (!look_.centred) return {area.left(), area.top() + ascent};
+  const int textWidth = fontMetrics().horizontalAdvance(caption_);
+  return {area.left() + (area.width() - textWidth) / 2, area.top() + ascent};
+}
+
+// Every label takes the presses made on it, so a press on a label inside
+// the board's frame never reaches the frame.
+void LabelView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
+
+void LabelView::mouseReleaseEvent(QMouseEvent* event) {
+  if (clicks_.Release(event, rect())) emit clicked();
+}
+
+void LabelView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::PaletteChange) update();
+  QWidget::changeEvent(event);
+}
+
+}  // namespace tavrilo

@@ -1,0 +1,131 @@
+#include "main_window.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QPainter>
+#include <utility>
+
+#include "form1_accessibility.h"
+#include "form1_layout.h"
+#include "frame_view.h"
+#include "key_state_feeder.h"
+#include "label_view.h"
+#include "picture_view.h"
+#include "system_colours.h"
+#include "window_fonts.h"
+
+namespace tavrilo {
+
+namespace {
+
+Game LoadedGame() {
+  Game game;
+  Form1Load(game);
+  return game;
+}
+
+}  // namespace
+
+MainWindow::MainWindow(QWidget* parent) : MainWindow(LoadedGame(), parent) {}
+
+MainWindow::MainWindow(Game loadedGame, QWidget* parent) : QWidget(parent), game_(std::move(loadedGame)) {
+  const Form1Look& look = Form1WindowLook();
+  setGeometry(look.clientArea);
+  setWindowIcon(ProgramIcon());
+  setFont(WindowFont());
+  setAttribute(Qt::WA_OpaquePaintEvent);
+  InstallForm1Accessibility();
+  BuildControls();
+  ConnectEvents();
+  ShowModel();
+}
+
+// The filter reads the game's keys, which go before the children do.
+MainWindow::~MainWindow() { delete keyStateFeeder_; }
+
+void MainWindow::BuildControls() {
+  const Form1Look& look = Form1WindowLook();
+  frame_ = new FrameView(look, this);
+  image_ = new PictureView(artwork_.logo, look.imageGeometry, this);
+  const LabelLooks& labelLooks = Form1LabelLooks();
+  for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    QWidget* parent = labelLooks[n].parent == LabelParent::Frame1 ? static_cast<QWidget*>(frame_) : this;
+    labels_[n] = new LabelView(n, labelLooks[n], parent);
+  }
+}
+
+void MainWindow::ConnectEvents() {
+  for (int col = 0; col < kShownColumns; ++col) {
+    connect(labels_[CellLabelNumber(col, 0)], &LabelView::clicked, this,
+            [this, col] { Deliver(BottomCellClick(game_, col)); });
+  }
+  connect(frame_, &FrameView::clicked, this, [this] { Deliver(Frame1Click(game_)); });
+  connect(labels_[kWebLinkLabel], &LabelView::clicked, this, &MainWindow::webLinkClicked);
+  connect(&clock_, &GameClock::ticked, this, [this] { Deliver(Timer1Tick(game_)); });
+
+  keyStateFeeder_ = new KeyStateFeeder(game_.keys, *this, this);
+  QCoreApplication::instance()->installEventFilter(keyStateFeeder_);
+}
+
+// No control takes the focus, so every key comes to the window itself.
+void MainWindow::keyPressEvent(QKeyEvent*) { Deliver(Form1KeyDown(game_)); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit closed();
+}
+
+void MainWindow::Deliver(Outcome outcome) {
+  if (outcome == Outcome::ProgramEnded) {
+    clock_.Follow({game_.controls.Timer1.interval, false});
+    hide();
+    emit programEnded();
+    return;
+  }
+  ShowModel();
+}
+
+void MainWindow::ShowModel() {
+  const Form1Controls& controls = game_.controls;
+  int changed = 0;
+  for (int n = 1; n <= kHighestLabelNumber; ++n) changed += labels_[n]->Show(controls.Label[n]) ? 1 : 0;
+  labelsChangedByLastEvent_ = changed;
+  frame_->ShowCaption(controls.Frame1.caption);
+  ShowTitle(controls.Form1.caption);
+  clock_.Follow(controls.Timer1);
+}
+
+void MainWindow::ShowTitle(const std::string& caption) {
+  if (caption == shownTitle_) return;
+  shownTitle_ = caption;
+  setWindowTitle(QString::fromStdString(caption));
+  NotifyCaptionChanged(this);
+}
+
+int MainWindow::labelPaintCount() const {
+  int paints = 0;
+  for (int n = 1; n <= kHighestLabelNumber; ++n) paints += labels_[n]->paintCount();
+  return paints;
+}
+
+// The picture at its own size in the top-left corner; the button face shows
+// wherever the window has been made larger.
+void MainWindow::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  const QPixmap& background = artwork_.background.ForDevicePixelRatio(painter.device()->devicePixelRatio());
+  painter.setRenderHint(QPainter::SmoothPixmapTransform);
+  painter.drawPixmap(0, 0, background);
+
+  const QSize pictureSize = artwork_.background.size();
+  const QColor backColour = ResolveColour(kButtonFaceColour, palette());
+  if (width() > pictureSize.width()) {
+    painter.fillRect(QRect(pictureSize.width(), 0, width() - pictureSize.width(), height()), backColour);
+  }
+  if (height() > pictureSize.height()) {
+    painter.fillRect(QRect(0, pictureSize.height(), pictureSize.width(), height() - pictureSize.height()),
+                     backColour);
+  }
+}
+
+}  // namespace tavrilo

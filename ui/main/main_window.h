@@ -1,0 +1,71 @@
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <string>
+
+#include "form1_artwork.h"
+#include "game/game.h"
+#include "game_clock.h"
+
+namespace tavrilo {
+
+class FrameView;
+class KeyStateFeeder;
+class LabelView;
+class PictureView;
+
+// Form1, the main window: a thin view of the game. It feeds the game the
+// window's events and, after each, shows what the game's controls hold.
+class MainWindow final : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Runs the Load handler before anything is shown.
+  explicit MainWindow(QWidget* parent = nullptr);
+  // Shows a game that has already been loaded (and perhaps played).
+  explicit MainWindow(Game loadedGame, QWidget* parent = nullptr);
+  ~MainWindow() override;
+
+  const Game& game() const { return game_; }
+  LabelView& label(int number) const { return *labels_[number]; }
+  FrameView& frame() const { return *frame_; }
+  const GameClock& clock() const { return clock_; }
+  const Form1Artwork& artwork() const { return artwork_; }
+
+  // For benchmarks: paints of all labels so far, and how many labels the
+  // last event changed.
+  int labelPaintCount() const;
+  int labelsChangedByLastEvent() const { return labelsChangedByLastEvent_; }
+
+ signals:
+  void webLinkClicked();
+  // An "End" cell ended the program; the window has hidden itself.
+  void programEnded();
+  // The user closed the window.
+  void closed();
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void BuildControls();
+  void ConnectEvents();
+  void Deliver(Outcome outcome);
+  void ShowModel();
+  void ShowTitle(const std::string& caption);
+
+  Game game_;
+  Form1Artwork artwork_;
+  std::array<LabelView*, kHighestLabelNumber + 1> labels_{};
+  FrameView* frame_ = nullptr;
+  PictureView* image_ = nullptr;
+  GameClock clock_;
+  KeyStateFeeder* keyStateFeeder_ = nullptr;
+  std::string shownTitle_;
+  int labelsChangedByLastEvent_ = 0;
+};
+
+}  // namespace tavrilo

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QWidget>
+
+#include "picture.h"
+
+namespace tavrilo {
+
+// Image1: shows a picture at its own size.
+class PictureView final : public QWidget {
+  Q_OBJECT
+
+ public:
+  PictureView(const Picture& picture, const QRect& geometry, QWidget* parent);
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  const Picture& picture_;
+};
+
+}  // namespace tavrilo

@@ -85,7 +85,9 @@ TEST(Soak, AMillionClockScrolls) {
   EXPECT_TRUE(swung);
   EXPECT_TRUE(hard);
   EXPECT_EQ(restarts, 0);
-  if (kResidentMemoryIsMeaningful) EXPECT_LE(ResidentKiB() - rssAfterWarmUp, kRssSlackKiB);
+  if (kResidentMemoryIsMeaningful) {
+    EXPECT_LE(ResidentKiB() - rssAfterWarmUp, kRssSlackKiB);
+  }
   std::cout << "levels reached: " << game.controls.Label[kBottomLevelLabel].caption
             << ", score: " << game.controls.Label[kScoreLabel].caption << ", RSS " << rssAfterWarmUp << " -> "
             << ResidentKiB() << " KiB\n";

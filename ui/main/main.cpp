@@ -6,6 +6,9 @@
 int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavrilo"));
+  QApplication::setApplicationVersion(QStringLiteral(TAVRILO_DISPLAY_VERSION));
+  // Lets the desktop match the window to its menu entry and icon.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   QApplication::setWindowIcon(tavrilo::ProgramIcon());
 
   tavrilo::MainWindow window;

@@ -1,0 +1,322 @@
+// Form2 and the helper's pieces, driven from inside the helper's own kind of
+// process: a QApplication with the browser, on an X server of the test's own.
+
+#include "ui/web/web_window.h"
+
+#include <unistd.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QPalette>
+#include <QSignalSpy>
+#include <QTest>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+#include <memory>
+#include <optional>
+
+#include "tests/web/support/local_http_server.h"
+#include "tests/web/support/xvfb_display.h"
+#include "ui/web/browser_environment.h"
+#include "ui/web/clickable_label.h"
+#include "ui/web/game_channel.h"
+#include "ui/web/web_window_artwork.h"
+#include "ui/web/web_window_host.h"
+
+namespace tavrilo {
+
+namespace {
+
+constexpr int kPageTimeoutMs = 20000;
+constexpr int kSettleMs = 1000;
+
+QStringList capturedMessages;
+
+void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
+  capturedMessages << message;
+}
+
+QString QString8(const std::string& text) { return QString::fromStdString(text); }
+
+}  // namespace
+
+// Counts the native windows that a widget is given over its life.
+class NativeWindowCounter : public QObject {
+ public:
+  explicit NativeWindowCounter(QWidget* widget) { widget->installEventFilter(this); }
+  int count = 0;
+
+ protected:
+  bool eventFilter(QObject*, QEvent* event) override {
+    if (event->type() == QEvent::WinIdChange) ++count;
+    return false;
+  }
+};
+
+class WebWindowTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void init() {
+    server_ = std::make_unique<test::LocalHttpServer>();
+    addresses_ = {QString8(server_->Address("/guide/")), QString8(server_->Address())};
+  }
+  void cleanup() {
+    host_.reset();
+    server_.reset();
+  }
+
+  void createdHiddenAndBlankWithItsControlsInPlace() {
+    QWebEngineProfile profile;
+    {
+      WebWindow window(addresses_, &profile);
+      QVERIFY(!window.isVisible());
+      QCOMPARE(window.windowTitle(), QStringLiteral("Morvantel Game"));
+      QCOMPARE(window.geometry(), QRect(335, 204, 722, 544));
+      QVERIFY(window.parentWidget() == nullptr);
+      QVERIFY(window.isWindow());
+      QCOMPARE(window.windowModality(), Qt::NonModal);
+      QVERIFY(window.minimumSize() != window.maximumSize());
+      const QList<QSize> iconSizes = window.windowIcon().availableSizes();
+      QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
+
+      QCOMPARE(window.WebBrowser1()->geometry(), QRect(48, 96, 625, 425));
+      QVERIFY(window.WebBrowser1()->url().isEmpty());
+
+      QLabel* label = window.Label1();
+      QCOMPARE(label->text(), QStringLiteral(">>"));
+      QCOMPARE(label->geometry(), QRect(12, 476, 21, 21));
+      QVERIFY(label->font().bold());
+      QVERIFY(!label->autoFillBackground());
+      QVERIFY(label->alignment() & Qt::AlignLeft);
+      QTest::qWait(kSettleMs / 4);
+      QCOMPARE(server_->RequestCount("/guide/") + server_->RequestCount("/"), 0);
+    }
+  }
+
+  void shownWhereItWasPlacedWithThePictureAtItsOwnSize() {
+    QWebEngineProfile profile;
+    WebWindow window(addresses_, &profile);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QCOMPARE(window.geometry(), QRect(335, 204, 722, 544));
+
+    const QImage shown = window.grab().toImage();
+    const QImage picture = WebWindowPicture(1.0).toImage();
+    QCOMPARE(picture.size(), QSize(720, 543));
+    for (const QPoint point :
+         {QPoint(5, 5), QPoint(100, 40), QPoint(30, 300), QPoint(700, 530), QPoint(719, 542)})
+      QCOMPARE(shown.pixelColor(point), picture.pixelColor(point));
+    // The picture leaves two columns and one row of the client area to the window's back colour.
+    const QColor backColour = window.palette().color(QPalette::Window);
+    for (const QPoint point : {QPoint(720, 10), QPoint(721, 300), QPoint(300, 543)})
+      QCOMPARE(shown.pixelColor(point), backColour);
+  }
+
+  void keepsItsNativeWindowWhenTheBrowserFirstDraws() {
+    QWebEngineProfile profile;
+    WebWindow window(addresses_, &profile);
+    NativeWindowCounter nativeWindows(&window);
+    window.show();
+    window.ShowGuidePage();
+    QSignalSpy loaded(window.WebBrowser1(), &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(kPageTimeoutMs));
+    QTest::qWait(kSettleMs / 2);
+    QCOMPARE(nativeWindows.count, 1);
+  }
+
+  void siteRootLabelNavigatesOnEveryClick() {
+    QWebEngineProfile profile;
+    WebWindow window(addresses_, &profile);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    for (int clicks = 1; clicks <= 3; ++clicks) {
+      QTest::mouseClick(window.Label1(), Qt::LeftButton);
+      QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/"), clicks, kPageTimeoutMs);
+    }
+    QCOMPARE(window.WebBrowser1()->url(), QUrl(addresses_.siteRoot + "/"));
+    QCOMPARE(server_->RequestCount("/guide/"), 0);
+  }
+
+  void pressOffTheLabelIsNoClick() {
+    QWebEngineProfile profile;
+    WebWindow window(addresses_, &profile);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(window.Label1(), &ClickableLabel::clicked);
+    QTest::mousePress(window.Label1(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window.Label1(), Qt::LeftButton, {}, QPoint(40, 5));
+    QTest::mouseClick(window.Label1(), Qt::RightButton);
+    QCOMPARE(clicks.count(), 0);
+    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+  }
+
+  void openWebWindowCreatesShowsAndNavigatesToTheGuidePageEveryTime() {
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    QVERIFY(host_->Window() == nullptr);
+    QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
+
+    host_->OpenWebWindow();
+    WebWindow* window = host_->Window();
+    QVERIFY(window && window->isVisible());
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 1, kPageTimeoutMs);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.last().first().toBool(), true);
+
+    QTest::mouseClick(window->Label1(), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/"), 1, kPageTimeoutMs);
+    host_->OpenWebWindow();
+    QCOMPARE(host_->Window(), window);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 2, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window->WebBrowser1()->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
+  }
+
+  void closedWebWindowEndsAndTheNextOpenShowsTheGuidePage() {
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    host_->OpenWebWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 1, kPageTimeoutMs);
+    QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
+    QPointer<WebWindow> closed = host_->Window();
+    closed->move(10, 10);
+
+    QVERIFY(closed->close());
+    QTRY_VERIFY(closed.isNull());
+    QVERIFY(host_->Window() == nullptr);
+    QCOMPARE(shown.count(), 1);
+    QCOMPARE(shown.last().first().toBool(), false);
+
+    host_->OpenWebWindow();
+    QVERIFY(host_->Window() && host_->Window()->isVisible());
+    QCOMPARE(host_->Window()->geometry(), QRect(335, 204, 722, 544));
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 2, kPageTimeoutMs);
+  }
+
+  void browsesOffTheRecord() {
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    host_->OpenWebWindow();
+    QWebEngineProfile* profile = host_->Window()->WebBrowser1()->page()->profile();
+    QVERIFY(profile->isOffTheRecord());
+    QVERIFY(profile->storageName().isEmpty());
+    QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
+    QCOMPARE(profile->persistentCookiesPolicy(), QWebEngineProfile::NoPersistentCookies);
+    QVERIFY(profile != QWebEngineProfile::defaultProfile());
+  }
+
+  void noPageOpensAFurtherWindow() {
+    // The whole page is one link; clicking it with the window's own target
+    // proves the click lands, so the others' silence means something.
+    const char* page =
+        "<!doctype html><html><body style='margin:0'>"
+        "<a id='link' href='/popup-by-link' target='_blank' "
+        "style='display:block;width:100%;height:400px'>popup</a>"
+        "<script>window.open('/popup-by-script');</script></body></html>";
+    server_->SetPage("/popups/", page);
+    server_->SetPage("/same-window/",
+                     std::string(page).replace(std::string(page).find("_blank"), 6, "_self"));
+    host_ = std::make_unique<WebWindowHost>(
+        WebAddresses{QString8(server_->Address("/popups/")), addresses_.siteRoot});
+    host_->OpenWebWindow();
+    WebWindow* window = host_->Window();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QSignalSpy loaded(window->WebBrowser1(), &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(kPageTimeoutMs));
+    const int windowsBefore = int(QApplication::topLevelWidgets().size());
+
+    ClickInsidePage(window, QPoint(100, 100));
+    window->WebBrowser1()->page()->runJavaScript("window.open('/popup-by-script-later');");
+    QTest::qWait(kSettleMs);
+    QCOMPARE(server_->RequestCount("/popup-by-link"), 0);
+    QCOMPARE(server_->RequestCount("/popup-by-script"), 0);
+    QCOMPARE(server_->RequestCount("/popup-by-script-later"), 0);
+    QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
+
+    window->WebBrowser1()->load(QUrl(QString8(server_->Address("/same-window/"))));
+    QVERIFY(loaded.wait(kPageTimeoutMs));
+    ClickInsidePage(window, QPoint(100, 100));
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/popup-by-link"), 1, kPageTimeoutMs);
+  }
+
+  void unreachableAddressShowsTheBrowsersErrorPage() {
+    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/guide/").arg(test::ClosedLoopbackPort());
+    host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
+    host_->OpenWebWindow();
+    QWebEngineView* browser = host_->Window()->WebBrowser1();
+    QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(kPageTimeoutMs));
+    QCOMPARE(loaded.last().first().toBool(), false);
+    const auto text = std::make_shared<std::optional<QString>>();
+    browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
+    QTRY_VERIFY_WITH_TIMEOUT(text->has_value(), kPageTimeoutMs);
+    QVERIFY2((*text)->contains("ERR_CONNECTION_REFUSED"), qPrintable(**text));
+    QVERIFY(host_->Window()->isVisible());
+  }
+
+  void endingTheHostTearsTheBrowserDownWithoutComplaint() {
+    capturedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    host_->OpenWebWindow();
+    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 1, kPageTimeoutMs);
+    host_.reset();
+    QTest::qWait(kSettleMs / 2);
+    qInstallMessageHandler(previous);
+    for (const QString& message : capturedMessages)
+      QVERIFY2(!message.contains("Expect troubles"), qPrintable(message));
+  }
+
+  void gameChannelPassesOnlyTheOpenCommandAndNoticesTheGameGoing() {
+    int commands[2];
+    int reports[2];
+    QCOMPARE(pipe(commands), 0);
+    QCOMPARE(pipe(reports), 0);
+    GameChannel channel(GamePipe{commands[0], reports[1]});
+    QSignalSpy opened(&channel, &GameChannel::openRequested);
+    QSignalSpy gone(&channel, &GameChannel::gameGone);
+
+    const QByteArray input = "open\nshow\nopen extra\n" + QByteArray(300, 'x') + "open\nop";
+    QCOMPARE(write(commands[1], input.data(), size_t(input.size())), ssize_t(input.size()));
+    QTRY_COMPARE(opened.count(), 1);
+    QCOMPARE(write(commands[1], "en\n", 3), ssize_t(3));
+    QTRY_COMPARE(opened.count(), 2);
+    QCOMPARE(gone.count(), 0);
+
+    channel.Report("shown");
+    char reported[16] = {};
+    QCOMPARE(read(reports[0], reported, sizeof reported - 1), ssize_t(6));
+    QCOMPARE(QByteArray(reported), QByteArray("shown\n"));
+
+    close(commands[1]);
+    QTRY_COMPARE(gone.count(), 1);
+    QCOMPARE(opened.count(), 2);
+    close(reports[0]);
+  }
+
+ private:
+  static void ClickInsidePage(WebWindow* window, QPoint point) {
+    QWidget* surface = window->WebBrowser1()->focusProxy();
+    QVERIFY(surface);
+    QTest::mouseMove(surface, point);
+    QTest::qWait(kSettleMs / 10);
+    QTest::mouseClick(surface, Qt::LeftButton, {}, point);
+  }
+
+  std::unique_ptr<test::LocalHttpServer> server_;
+  WebAddresses addresses_;
+  std::unique_ptr<WebWindowHost> host_;
+};
+
+}  // namespace tavrilo
+
+int main(int argc, char* argv[]) {
+  tavrilo::test::XvfbDisplay display;
+  qputenv("DISPLAY", QByteArray::fromStdString(display.Name()));
+  qputenv("QT_QPA_PLATFORM", "xcb");
+  tavrilo::PrepareBrowserEnvironment();
+  QApplication app(argc, argv);
+  tavrilo::WebWindowTest test;
+  return QTest::qExec(&test, argc, argv);
+}
+
+#include "web_window_test.moc"

@@ -1,0 +1,50 @@
+// tavrilo-web: the game's web window in a process of its own. The game starts
+// it on the first "WEB" click and drives it over a pipe; it ends when that
+// pipe closes.
+
+#include <QApplication>
+#include <QLoggingCategory>
+#include <csignal>
+#include <cstdio>
+
+#include "ui/web/browser_environment.h"
+#include "ui/web/game_channel.h"
+#include "ui/web/helper_arguments.h"
+#include "ui/web/link/web_link_protocol.h"
+#include "ui/web/web_window_host.h"
+
+namespace {
+
+constexpr int kBadArguments = 2;
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  std::signal(SIGPIPE, SIG_IGN);
+  const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
+  tavrilo::PrepareBrowserEnvironment();
+  // The browser's start-up report would land on the game's stderr every time.
+  QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  QApplication app(argc, argv);
+  // The game ends us by closing our input, also after its window was closed.
+  app.setQuitOnLastWindowClosed(false);
+  tavrilo::GameChannel channel(pipe);
+
+  const auto addresses = tavrilo::AddressesFromArguments(app.arguments());
+  if (!addresses) {
+    std::fprintf(stderr, "tavrilo-web: needs --guide-page=ADDRESS and --site-root=ADDRESS\n");
+    return kBadArguments;
+  }
+
+  tavrilo::WebWindowHost host(*addresses);
+  QObject::connect(&channel, &tavrilo::GameChannel::openRequested, &host,
+                   &tavrilo::WebWindowHost::OpenWebWindow);
+  QObject::connect(&host, &tavrilo::WebWindowHost::webWindowShownChanged, &channel, [&channel](bool shown) {
+    channel.Report(shown ? tavrilo::web_link::kShownReport : tavrilo::web_link::kHiddenReport);
+  });
+  QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host] {
+    host.EndWebWindow();
+    QCoreApplication::quit();
+  });
+  return app.exec();
+}

@@ -1,0 +1,162 @@
+#include "ui/web/link/web_window_link.h"
+
+#include <QCoreApplication>
+#include <QProcess>
+#include <QStringList>
+#include <QTimer>
+#include <cstdio>
+#include <utility>
+
+#include "ui/web/link/web_helper_location.h"
+#include "ui/web/link/web_link_protocol.h"
+
+namespace tavrilo {
+
+namespace {
+
+// A helper hides its window as soon as its input closes, then tears the
+// browser down; past this it is stuck and gets killed.
+constexpr int kPromptExitMs = 2000;
+constexpr int kKillWaitMs = 1000;
+
+QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
+
+bool LineIs(const QByteArray& line, std::string_view word) {
+  return line == QByteArrayView(word.data(), qsizetype(word.size()));
+}
+
+void SayOnStderr(const QString& message) {
+  std::fprintf(stderr, "tavrilo: %s\n", qPrintable(message));
+  std::fflush(stderr);
+}
+
+}  // namespace
+
+WebWindowLink::WebWindowLink(QObject* parent) : QObject(parent), reports_(web_link::kMaxLineLength) {}
+
+WebWindowLink::WebWindowLink(WebHelperLaunch launch, QObject* parent)
+    : QObject(parent),
+      launch_(std::move(launch)),
+      launchResolved_(true),
+      reports_(web_link::kMaxLineLength) {}
+
+// Whoever listens may be going too, so the last word stays unsaid.
+WebWindowLink::~WebWindowLink() {
+  blockSignals(true);
+  CloseAtOnce();
+}
+
+WebHelperLaunch WebWindowLink::BuiltInLaunch() {
+  return {FindWebHelper(QCoreApplication::applicationDirPath()), QStringLiteral(TAVRILO_GUIDE_PAGE_ADDRESS),
+          QStringLiteral(TAVRILO_SITE_ROOT_ADDRESS)};
+}
+
+void WebWindowLink::OpenWebWindow() {
+  if (!helper_ && !StartHelper()) return;
+  const QByteArray command =
+      QByteArray(web_link::kOpenCommand.data(), qsizetype(web_link::kOpenCommand.size())) + '\n';
+  helper_->write(command);
+  ++opensInFlight_;
+  SetShown(true);
+}
+
+bool WebWindowLink::IsWebWindowShown() const { return shown_; }
+
+void WebWindowLink::CloseAtOnce() {
+  closing_ = true;
+  const QList<QProcess*> helpers = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
+  for (QProcess* helper : helpers) helper->closeWriteChannel();
+  for (QProcess* helper : helpers) {
+    if (!helper->waitForFinished(kPromptExitMs)) {
+      helper->kill();
+      helper->waitForFinished(kKillWaitMs);
+    }
+    delete helper;
+  }
+  helper_ = nullptr;
+  opensInFlight_ = 0;
+  closing_ = false;
+  SetShown(false);
+}
+
+bool WebWindowLink::StartHelper() {
+  if (!launchResolved_) {
+    launch_ = BuiltInLaunch();
+    launchResolved_ = true;
+  }
+  reports_ = LineSplitter(web_link::kMaxLineLength);
+  opensInFlight_ = 0;
+  helper_ = new QProcess(this);
+  helper_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+  connect(helper_, &QProcess::readyReadStandardOutput, this, &WebWindowLink::ReadReports);
+  connect(helper_, &QProcess::finished, this, &WebWindowLink::HandleHelperFinished);
+
+  const QStringList arguments = {Latin1(web_link::kGuidePageArgument) + launch_.guidePageAddress,
+                                 Latin1(web_link::kSiteRootArgument) + launch_.siteRootAddress};
+  helper_->start(launch_.helperPath, arguments);
+  if (helper_->waitForStarted()) return true;
+  HandleHelperFailure();
+  return false;
+}
+
+void WebWindowLink::ReadReports() {
+  QProcess* helper = helper_;
+  if (!helper) return;
+  for (const QByteArray& line : reports_.Feed(helper->readAllStandardOutput()))
+    if (helper_ == helper) HandleReport(line);
+}
+
+void WebWindowLink::HandleReport(const QByteArray& line) {
+  if (LineIs(line, web_link::kShownReport)) {
+    if (opensInFlight_ > 0) --opensInFlight_;
+    SetShown(true);
+  }
+  if (LineIs(line, web_link::kHiddenReport) && opensInFlight_ == 0) {
+    RetireHelper();
+    SetShown(false);
+  }
+}
+
+// The user closed the web window: its browser goes, and the next "WEB"
+// starts a fresh one, so a closed web window costs the game nothing.
+void WebWindowLink::RetireHelper() {
+  QProcess* helper = helper_;
+  helper_ = nullptr;
+  helper->disconnect(this);
+  connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
+  QTimer::singleShot(kPromptExitMs, helper, [helper] { helper->kill(); });
+  helper->closeWriteChannel();
+}
+
+void WebWindowLink::HandleHelperFailure() {
+  SayOnStderr(
+      QStringLiteral("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
+  DiscardHelper();
+}
+
+void WebWindowLink::HandleHelperFinished() {
+  if (!helper_ || closing_) return;
+  ReadReports();
+  if (!helper_) return;  // it had reported its window closed: a retirement
+  if (helper_->exitStatus() == QProcess::CrashExit)
+    SayOnStderr(QStringLiteral("the web window's browser crashed; the game goes on"));
+  else
+    SayOnStderr(QStringLiteral("the web window's browser ended with status %1; the game goes on")
+                    .arg(helper_->exitCode()));
+  DiscardHelper();
+}
+
+void WebWindowLink::DiscardHelper() {
+  helper_->disconnect(this);
+  helper_->deleteLater();
+  helper_ = nullptr;
+  SetShown(false);
+}
+
+void WebWindowLink::SetShown(bool shown) {
+  if (shown_ == shown) return;
+  shown_ = shown;
+  emit webWindowShownChanged(shown);
+}
+
+}  // namespace tavrilo

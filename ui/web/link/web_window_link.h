@@ -1,0 +1,73 @@
+#pragma once
+
+// The game's end of the web window. The window and its browser live in a
+// helper process, tavrilo-web, so that the game never loads the browser: a
+// browser crash cannot touch the game, and a game whose web window is not
+// open pays nothing for it. Each opening of the web window has a helper of its
+// own, retired when the user closes the window.
+
+#include <QObject>
+#include <QString>
+
+#include "ui/web/link/line_splitter.h"
+
+class QProcess;
+
+namespace tavrilo {
+
+struct WebHelperLaunch {
+  QString helperPath;
+  QString guidePageAddress;
+  QString siteRootAddress;
+};
+
+class WebWindowLink : public QObject {
+  Q_OBJECT
+
+ public:
+  // Finds tavrilo-web beside the game's executable (or where it is
+  // installed) and uses the addresses the game was built with.
+  explicit WebWindowLink(QObject* parent = nullptr);
+  explicit WebWindowLink(WebHelperLaunch launch, QObject* parent = nullptr);
+  ~WebWindowLink() override;
+
+  // The "WEB" label: starts the helper on first use, then has it show the web
+  // window and navigate to the guide page, on every call. If the helper
+  // cannot run, the game goes on and one line on stderr says why.
+  void OpenWebWindow();
+
+  // True from an OpenWebWindow until the user closes the web window or the
+  // helper ends, so a game whose main window is closed knows to wait.
+  bool IsWebWindowShown() const;
+
+  // For "End": the web window disappears and no helper process remains when
+  // this returns.
+  void CloseAtOnce();
+
+  static WebHelperLaunch BuiltInLaunch();
+
+ signals:
+  void webWindowShownChanged(bool shown);
+
+ private:
+  bool StartHelper();
+  void ReadReports();
+  void HandleReport(const QByteArray& line);
+  void HandleHelperFailure();
+  void HandleHelperFinished();
+  void RetireHelper();
+  void DiscardHelper();
+  void SetShown(bool shown);
+
+  WebHelperLaunch launch_;
+  bool launchResolved_ = false;
+  QProcess* helper_ = nullptr;
+  LineSplitter reports_;
+  // Opens sent that the helper has not answered yet: a "hidden" report that
+  // crosses one of them is stale.
+  int opensInFlight_ = 0;
+  bool closing_ = false;
+  bool shown_ = false;
+};
+
+}  // namespace tavrilo

@@ -1,0 +1,44 @@
+#pragma once
+
+// Form2, the web window: a picture, the embedded browser WebBrowser1 on the
+// picture's main panel and the ">>" label Label1 on its left border.
+
+#include <QPixmap>
+#include <QWidget>
+
+#include "ui/web/web_addresses.h"
+
+class QWebEngineProfile;
+class QWebEngineView;
+
+namespace tavrilo {
+
+class ClickableLabel;
+
+class WebWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // Created hidden, with a blank browser. The profile must outlive the window.
+  WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget* parent = nullptr);
+
+  void ShowGuidePage();
+  // The ">>" label's Click.
+  void ShowSiteRoot();
+
+  QWebEngineView* WebBrowser1() const { return webBrowser1_; }
+  ClickableLabel* Label1() const { return label1_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+
+ private:
+  void Navigate(const QString& address);
+
+  WebAddresses addresses_;
+  QWebEngineView* webBrowser1_;
+  ClickableLabel* label1_;
+  QPixmap picture_;
+};
+
+}  // namespace tavrilo

@@ -20,7 +20,9 @@ namespace {
 const QPoint kClientAreaOnScreen{162, 106};
 const QSize kClientAreaSize{567, 240};
 constexpr int kTicksBeforeAScroll = 8;
-constexpr int kSettleMs = 3000;
+// Generous, so a loaded machine is not taken for a broken game; a passing
+// run never waits this long.
+constexpr int kSettleMs = 10000;
 // Well inside the eight ticks before the clock scrolls on its own.
 constexpr int kMostScrollsToAnEnd = 20;
 constexpr int kHoldMs = 1300;

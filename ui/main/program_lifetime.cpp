@@ -36,10 +36,13 @@ void ProgramLifetime::QuitIfNoWindowIsLeft() {
 }
 
 void ProgramLifetime::EndAtOnce() {
+  // Both windows vanish together: ours are taken off the screen before we
+  // wait for the web helper to go.
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 #ifdef TAVRILO_WITH_WEB_LINK
+  QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   webWindow_.CloseAtOnce();
 #endif
-  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   QCoreApplication::exit(kExitStatus);
 }
 

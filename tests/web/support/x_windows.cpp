@@ -4,6 +4,7 @@
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
 
+#include <chrono>
 #include <cstdlib>
 #include <stdexcept>
 #include <thread>
@@ -25,10 +26,20 @@ std::string WindowTitle(Display* display, Window window) {
   return title;
 }
 
+// A loaded X server can turn a connection away for a moment.
+Display* Connect(const std::string& display) {
+  constexpr int kAttempts = 50;
+  constexpr auto kPause = std::chrono::milliseconds(100);
+  for (int attempt = 0; attempt < kAttempts; ++attempt) {
+    if (Display* connection = XOpenDisplay(display.c_str())) return connection;
+    std::this_thread::sleep_for(kPause);
+  }
+  return nullptr;
+}
+
 }  // namespace
 
-XWindows::XWindows(const std::string& display)
-    : display_(display), connection_(XOpenDisplay(display.c_str())) {
+XWindows::XWindows(const std::string& display) : display_(display), connection_(Connect(display)) {
   if (!connection_) throw std::runtime_error("cannot open X display " + display);
   XSetErrorHandler(IgnoreXError);
 }

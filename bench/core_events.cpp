@@ -3,47 +3,44 @@
 
 #include <benchmark/benchmark.h>
 
+#include "bench/bench_games.h"
 #include "game/clock.h"
 #include "game/cursor.h"
 #include "game/game.h"
 
-namespace tavrilo {
+namespace tavrilo::bench {
 namespace {
 
-constexpr CellCode kPlusOne = 18;
-
-// A running game whose incoming rows can never bring an "End" under the
-// cursor, so every iteration measures the same work.
-Game PlayingGame() {
-  Game game = StartedGame();
-  for (auto& column : game.state.Board) column.fill(kPlusOne);
-  (void)BottomCellClick(game, 3);
-  return game;
-}
-
-void KeepHarmless(Game& game) {
-  for (auto& column : game.state.Board) column[1] = kPlusOne;
-}
-
-void BM_ScrollStep(benchmark::State& state) {
+void BM_Scroll(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
-    KeepHarmless(game);
-    benchmark::DoNotOptimize(ScrollStep(game));
+    KeepNextScrollHarmless(game);
+    benchmark::DoNotOptimize(Frame1Click(game));
   }
 }
-BENCHMARK(BM_ScrollStep);
+BENCHMARK(BM_Scroll);
 
-void BM_MoveCursor(benchmark::State& state) {
+void BM_ScrollNothingChanged(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
-    KeepHarmless(game);
-    for (auto& column : game.state.Board) column[0] = kPlusOne;
-    benchmark::DoNotOptimize(MoveCursorRight(game));
+    MakeBoardUniform(game);
+    benchmark::DoNotOptimize(Frame1Click(game));
   }
 }
-BENCHMARK(BM_MoveCursor);
+BENCHMARK(BM_ScrollNothingChanged);
 
+// The key is down, as the window's key-state feeder leaves it.
+void BM_Move(benchmark::State& state) {
+  Game game = PlayingGame();
+  game.keys.Press(kVirtualKeyRight);
+  for (auto _ : state) {
+    KeepBottomRowHarmless(game);
+    benchmark::DoNotOptimize(Form1KeyDown(game));
+  }
+}
+BENCHMARK(BM_Move);
+
+// In play a click only chooses the column the next scroll applies.
 void BM_BottomCellClick(benchmark::State& state) {
   Game game = PlayingGame();
   int column = 0;
@@ -54,11 +51,23 @@ void BM_BottomCellClick(benchmark::State& state) {
 }
 BENCHMARK(BM_BottomCellClick);
 
+void BM_FirstBottomCellClick(benchmark::State& state) {
+  Game game = PlayingGame();
+  int column = kCursorColumn;
+  for (auto _ : state) {
+    KeepBottomRowHarmless(game);
+    UndoSelection(game, column);
+    column = (column + 1) % kShownColumns;
+    benchmark::DoNotOptimize(BottomCellClick(game, column));
+  }
+}
+BENCHMARK(BM_FirstBottomCellClick);
+
 // Seven of eight ticks only count down; the eighth scrolls.
 void BM_ClockTick(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
-    KeepHarmless(game);
+    KeepNextScrollHarmless(game);
     benchmark::DoNotOptimize(Timer1Tick(game));
   }
 }
@@ -67,7 +76,7 @@ BENCHMARK(BM_ClockTick);
 void BM_ClockTickThatScrolls(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
-    KeepHarmless(game);
+    KeepNextScrollHarmless(game);
     game.state.TickCount = 7;
     benchmark::DoNotOptimize(Timer1Tick(game));
   }
@@ -80,6 +89,6 @@ void BM_StartUp(benchmark::State& state) {
 BENCHMARK(BM_StartUp);
 
 }  // namespace
-}  // namespace tavrilo
+}  // namespace tavrilo::bench
 
 BENCHMARK_MAIN();

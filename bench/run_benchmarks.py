@@ -1,15 +1,17 @@
 #!/usr/bin/env python3
 """Runs every benchmark of the game and prints one table.
 
-Usage: bench/run_benchmarks.py [BUILD_DIR] [--rounds N]
+Usage: bench/run_benchmarks.py [BUILD_DIR] [--rounds N] [--output FILE]
 
-Start-up and idle figures come from the real programs under a private Xvfb;
-per-event figures from Google Benchmark binaries.
+Start-up, idle and play figures come from the real programs under a private
+Xvfb; per-event figures from the Google Benchmark binaries. Build with
+-DCMAKE_BUILD_TYPE=Release to measure.
 """
 
 import argparse
 import json
 import os
+import platform
 import shutil
 import statistics
 import subprocess
@@ -20,6 +22,22 @@ import time
 FRAME_US = 1e6 / 60
 GAME_WORK_BUDGET_US = 0.01 * FRAME_US
 WITH_REPAINT_BUDGET_US = 0.10 * FRAME_US
+START_UP_BUDGET = 1.10
+PLAY_CPU_BUDGET_PERCENT = 1.0
+IDLE_SECONDS = 10
+IDLE_SETTLE_SECONDS = 2
+PLAY_SECONDS = 20
+BENCHMARK_REPETITIONS = 5
+
+# A point of the board's frame clear of every control, in the panel's fill
+# colour once the window is painted: the game and both floors show it there.
+PAINTED_POINT = ("164", "196", "89B79C")
+
+START_UP_PROGRAMS = {
+    "tavrilo": "tavrilo",
+    "floor": "bench_floor_window",
+    "floor + WebEngine": "bench_floor_window_webengine",
+}
 
 
 class Xvfb:
@@ -46,47 +64,51 @@ class Xvfb:
 
 def program_env(display, home):
     env = dict(os.environ)
-    env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb"})
-    for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME"):
+    env.update({"DISPLAY": display, "HOME": home, "QT_QPA_PLATFORM": "xcb", "TAVRILO_BENCH_DISPLAY": display})
+    for name in ("QT_SCALE_FACTOR", "QT_QPA_PLATFORMTHEME", "QT_XCB_NO_MITSHM"):
         env.pop(name, None)
     return env
 
 
-def probe(probe_binary, program, env):
-    out = subprocess.run([probe_binary, program], env=env, capture_output=True, text=True, timeout=60)
+def verdict(met):
+    return "met" if met else "MISSED"
+
+
+def run_json(command, env=None, timeout=120):
+    out = subprocess.run(command, env=env, capture_output=True, text=True, timeout=timeout)
     if out.returncode != 0:
-        raise RuntimeError(f"{program}: {out.stderr.strip()}")
+        raise RuntimeError(f"{' '.join(command)}: {out.stderr.strip()}")
     return json.loads(out.stdout)
 
 
-def startup_rows(bin_dir, rounds, display, home):
-    programs = {
-        "tavrilo": os.path.join(bin_dir, "tavrilo"),
-        "floor": os.path.join(bin_dir, "bench_floor_window"),
-        "floor + WebEngine": os.path.join(bin_dir, "bench_floor_window_webengine"),
-    }
+# Start-up: the programs take turns, so that drifts of the machine fall on
+# all of them alike.
+def startup_rows(bin_dir, rounds, env):
+    programs = {name: os.path.join(bin_dir, binary) for name, binary in START_UP_PROGRAMS.items()}
     programs = {name: path for name, path in programs.items() if os.path.exists(path)}
-    env = program_env(display, home)
-    probe_binary = os.path.join(bin_dir, "bench_startup_probe")
+    probe = [os.path.join(bin_dir, "bench_startup_probe"), "--painted", *PAINTED_POINT]
     samples = {name: [] for name in programs}
-    for name, path in programs.items():  # warm the page cache first
-        probe(probe_binary, path, env)
+    for path in programs.values():  # warm the page cache first
+        run_json(probe + [path], env)
     for _ in range(rounds):
         for name, path in programs.items():
-            samples[name].append(probe(probe_binary, path, env))
-    medians = {name: {key: statistics.median(s[key] for s in runs) for key in ("ms", "rss_kib", "pss_kib")}
-               for name, runs in samples.items()}
-    rows = []
+            samples[name].append(run_json(probe + [path], env))
+    keys = ("ms", "rss_kib", "painted_ms", "painted_rss_kib")
+    medians = {name: {key: statistics.median(s[key] for s in runs) for key in keys} for name, runs in samples.items()}
     floor = medians.get("floor")
+    rows = []
     for name, figures in medians.items():
-        ratio_ms = figures["ms"] / floor["ms"] if floor else float("nan")
-        ratio_rss = figures["rss_kib"] / floor["rss_kib"] if floor else float("nan")
-        verdict = ""
+        ratios = {key: figures[key] / floor[key] for key in keys} if floor else {}
+        measured = (f"mapped {figures['ms']:.1f} ms, RSS {figures['rss_kib'] / 1024:.1f} MiB; "
+                    f"painted {figures['painted_ms']:.1f} ms, RSS {figures['painted_rss_kib'] / 1024:.1f} MiB")
+        against = (f"mapped {ratios['ms']:.2f} × time, {ratios['rss_kib']:.2f} × RSS; "
+                   f"painted {ratios['painted_ms']:.2f} × time, {ratios['painted_rss_kib']:.2f} × RSS"
+                   if floor else "")
+        budget, result = "", ""
         if name == "tavrilo" and floor:
-            verdict = "met" if ratio_ms <= 1.10 and ratio_rss <= 1.10 else "MISSED"
-        rows.append((f"start-up: {name}", f"{figures['ms']:.1f} ms, RSS {figures['rss_kib'] / 1024:.1f} MiB "
-                     f"(PSS {figures['pss_kib'] / 1024:.1f} MiB)",
-                     f"{ratio_ms:.2f} × time, {ratio_rss:.2f} × RSS of the floor", "≤ 1.10 × floor", verdict))
+            budget = f"≤ {START_UP_BUDGET:.2f} × floor"
+            result = verdict(all(ratio <= START_UP_BUDGET for ratio in ratios.values()))
+        rows.append((f"start-up: {name} (median of {rounds})", measured, against, budget, result))
     return rows
 
 
@@ -100,71 +122,161 @@ def thread_switches(pid):
     return total
 
 
-def idle_rows(bin_dir, display, home, seconds=10):
+def idle_rows(bin_dir, env):
     game = os.path.join(bin_dir, "tavrilo")
     if not os.path.exists(game):
         return []
-    process = subprocess.Popen([game], env=program_env(display, home),
-                               stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    process = subprocess.Popen([game], env=env, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        time.sleep(2)
+        time.sleep(IDLE_SETTLE_SECONDS)
         before = thread_switches(process.pid)
-        time.sleep(seconds)
+        time.sleep(IDLE_SECONDS)
         after = thread_switches(process.pid)
     finally:
         process.terminate()
         process.wait()
     wakeups = after - before
-    return [(f"idle, clock off, {seconds} s", f"{wakeups} voluntary context switches", "", "0",
-             "met" if wakeups == 0 else "MISSED")]
+    return [(f"idle, Timer1 off, {IDLE_SECONDS} s", f"{wakeups} voluntary context switches (all threads)", "",
+             "0", verdict(wakeups == 0))]
+
+
+def cpu_ms_of(pid):
+    with open(f"/proc/{pid}/stat") as stat:
+        fields = stat.read().rsplit(")", 1)[1].split()
+    user, system = int(fields[11]), int(fields[12])
+    return (user + system) * 1000 / os.sysconf("SC_CLK_TCK")
+
+
+# The X server's share is shown too: the game's work must not merely move there.
+def play_rows(bin_dir, env, server_pid):
+    binary = os.path.join(bin_dir, "bench_play_cpu")
+    if not os.path.exists(binary):
+        return []
+    server_before = cpu_ms_of(server_pid)
+    result = run_json([binary, str(PLAY_SECONDS)], env, timeout=PLAY_SECONDS + 60)
+    server_ms = cpu_ms_of(server_pid) - server_before
+    measured = (f"{result['cpu_percent']:.2f} % of one core ({result['cpu_ms']:.0f} ms CPU in "
+                f"{result['seconds']:.1f} s, {result['ticks']} ticks at {result['interval_ms']} ms, "
+                f"{result['voluntary_switches']} wake-ups; the X server meanwhile {server_ms:.0f} ms)")
+    met = result["cpu_percent"] < PLAY_CPU_BUDGET_PERCENT and not result["ended"]
+    return [(f"play at the fastest pace, {PLAY_SECONDS} s", measured, "", f"< {PLAY_CPU_BUDGET_PERCENT:g} %",
+             verdict(met))]
+
+
+def microseconds(result):
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[result["time_unit"]]
+    return result["real_time"] * scale
+
+
+def format_us(us):
+    return f"{us * 1000:.0f} ns" if us < 1 else f"{us:.1f} µs"
+
+
+REPAINT_COUNTERS = ("labels_changed", "labels_repainted", "cells_repainted", "needless_repaints", "frame_repaints")
 
 
 def google_benchmark_rows(binary, budget_us, label):
     if not os.path.exists(binary):
         return []
-    out = subprocess.run([binary, "--benchmark_format=json", "--benchmark_min_time=0.2"],
-                         capture_output=True, text=True, check=True)
+    results = run_json([binary, "--benchmark_format=json", "--benchmark_min_time=0.2",
+                        f"--benchmark_repetitions={BENCHMARK_REPETITIONS}",
+                        "--benchmark_report_aggregates_only=true"], timeout=600)
     rows = []
-    for result in json.loads(out.stdout)["benchmarks"]:
-        time_us = result["real_time"] / 1000 if result["time_unit"] == "ns" else result["real_time"]
-        if result["time_unit"] == "ms":
-            time_us = result["real_time"] * 1000
-        counters = {k: v for k, v in result.items() if k in ("repaints", "labels_repainted", "cpu_percent")}
-        extra = ", ".join(f"{k} {v:g}" for k, v in counters.items())
-        budget = result.get("budget_us", budget_us)
-        rows.append((f"{label}: {result['name']}", f"{time_us:.2f} µs" + (f" ({extra})" if extra else ""), "",
-                     f"< {budget:.0f} µs", "met" if time_us < budget else "MISSED"))
+    for result in results["benchmarks"]:
+        if result.get("error_occurred"):
+            rows.append((f"{label}: {result['run_name']}", result.get("error_message", "error"), "", "", "MISSED"))
+            continue
+        if result.get("aggregate_name") != "median":
+            continue
+        time_us = microseconds(result)
+        counters = [f"{name.replace('_', ' ')} {result[name]:.2f}" for name in REPAINT_COUNTERS if name in result]
+        measured = format_us(time_us) + (f" ({', '.join(counters)})" if counters else "")
+        met = time_us < budget_us and result.get("needless_repaints", 0) == 0
+        rows.append((f"{label}: {result['run_name']}", measured, "", f"< {budget_us:.0f} µs", verdict(met)))
     return rows
+
+
+def machine_line(build_dir):
+    model = subprocess.run(["sh", "-c", "lscpu | sed -n 's/^Model name: *//p'"], capture_output=True, text=True)
+    hypervisor = subprocess.run(["sh", "-c", "lscpu | sed -n 's/^Hypervisor vendor: *//p'"],
+                                capture_output=True, text=True)
+    qt = subprocess.run(["dpkg-query", "-W", "-f", "${Version}", "libqt6core6"], capture_output=True, text=True)
+    where = f" under {hypervisor.stdout.strip()}" if hypervisor.stdout.strip() else ""
+    return (f"Measured on {os.cpu_count()} cores of {model.stdout.strip() or 'an unknown CPU'}{where}, "
+            f"Linux {platform.release()}, Qt {qt.stdout.strip() or 'of unknown version'}, "
+            f"{time.strftime('%Y-%m-%d')}, build {build_dir}. "
+            f"Frame budget at 60 Hz: game's own work < {GAME_WORK_BUDGET_US:.0f} µs, "
+            f"with the repaint < {WITH_REPAINT_BUDGET_US:.0f} µs.")
+
+
+HOW_IT_IS_MEASURED = """\
+How each figure is taken:
+
+- Start-up: `bench_startup_probe` starts the program on a private Xvfb and
+  times it to the first MapNotify of its window, reading VmRSS then; it goes
+  on polling one pixel of the board's frame until the first frame is on the
+  server ("painted"). The floor, `bench_floor_window`, is the same window
+  built from stock Qt Widgets (QLabels with palettes in a QFrame) with the
+  game's fonts, pictures and icon and no game; `bench_floor_window_webengine`
+  is that floor with Qt WebEngine linked in, for reference. The programs
+  take turns; the figures are medians, and the budget holds for both the
+  mapped and the painted figures.
+- Idle: voluntary context switches of all the game's threads over 10 s,
+  from /proc, with Timer1 off.
+- Play: `bench_play_cpu` plays the real game in a real window, held at the
+  fastest pace, 50 ms a tick, and reads its own CPU time (getrusage).
+- Core: the game's event functions alone (`bench_core_events`).
+- Window: each event sent to the real main window's native window on the
+  offscreen platform (`bench_window_events`), then the posted repaint carried
+  out at once, so the time covers the event, the game, the window taking the
+  game's controls over, painting the dirty region into the backing store and
+  flushing it. Counters are per event: labels whose look changed, labels
+  repainted, cell labels repainted, labels repainted needlessly (neither
+  their look nor their uncovered part changed) and repaints of the frame.
+  Timings are medians of five runs.
+"""
+
+
+def markdown_report(report):
+    return ("## Benchmarks\n\nOne command runs them all, on a Release build:\n\n"
+            "```sh\ncmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release\n"
+            "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n```\n\n"
+            + report + "\n" + HOW_IT_IS_MEASURED)
+
+
+def table(rows):
+    lines = ["| benchmark | measured | against the floor | budget | |", "|---|---|---|---|---|"]
+    lines += ["| " + " | ".join(row) + " |" for row in rows]
+    return "\n".join(lines)
 
 
 def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir", nargs="?", default="build")
-    parser.add_argument("--rounds", type=int, default=15)
+    parser.add_argument("--rounds", type=int, default=30, help="start-ups of each program (at least 10)")
+    parser.add_argument("--output", help="also write the table, as markdown, to this file")
     args = parser.parse_args()
     bin_dir = os.path.join(args.build_dir, "bin")
     rows = []
     home = tempfile.mkdtemp(prefix="tavrilo-bench-home-")
     try:
         with Xvfb() as x:
-            rows += startup_rows(bin_dir, args.rounds, x.display, home)
-            rows += idle_rows(bin_dir, x.display, home)
-            env_display = x.display
-            os.environ["TAVRILO_BENCH_DISPLAY"] = env_display
-            rows += google_benchmark_rows(os.path.join(bin_dir, "bench_play_cpu"), float("inf"), "play")
+            env = program_env(x.display, home)
+            rows += startup_rows(bin_dir, args.rounds, env)
+            rows += idle_rows(bin_dir, env)
+            rows += play_rows(bin_dir, env, x.process.pid)
     finally:
         shutil.rmtree(home, ignore_errors=True)
     rows += google_benchmark_rows(os.path.join(bin_dir, "bench_core_events"), GAME_WORK_BUDGET_US, "core")
     rows += google_benchmark_rows(os.path.join(bin_dir, "bench_window_events"), WITH_REPAINT_BUDGET_US, "window")
 
-    print("| benchmark | measured | against the floor | budget | |")
-    print("|---|---|---|---|---|")
-    for row in rows:
-        print("| " + " | ".join(row) + " |")
-    cpu = subprocess.run(["sh", "-c", "lscpu | sed -n 's/^Model name: *//p'"], capture_output=True, text=True)
-    print(f"\nMeasured on {os.cpu_count()} cores of {cpu.stdout.strip() or 'an unknown CPU'}, "
-          f"{time.strftime('%Y-%m-%d')}, build {args.build_dir}.")
+    report = table(rows) + "\n\n" + machine_line(args.build_dir) + "\n"
+    print(report, end="")
+    if args.output:
+        with open(args.output, "w") as out:
+            out.write(markdown_report(report))
+    return 0 if all(row[4] != "MISSED" for row in rows) else 1
 
 
 if __name__ == "__main__":
-    main()
+    sys.exit(main())

@@ -1,24 +1,113 @@
-// The floor for the start-up benchmark: a bare Qt Widgets window with the
-// same controls as the game's main window (a picture, a frame with 50
-// labels, seven labels and an image outside it, a stopped timer) and no
-// game logic at all.
+// The floor for the start-up benchmark: the game's main window built from
+// stock Qt Widgets, with no game in it. It has what the game's window has
+// when it first shows (the background picture, a captioned frame of 50
+// coloured labels, seven labels on the picture, the logo, the icon, the same
+// fonts, a stopped timer) and nothing more, so the game's start can be set
+// against the cost of simply showing such a window with Qt.
 
 #include <QApplication>
 #include <QFrame>
+#include <QIcon>
 #include <QLabel>
 #include <QPainter>
 #include <QPixmap>
 #include <QTimer>
 #include <QWidget>
+#include <array>
 
 namespace {
 
-constexpr int kClientWidth = 567;
-constexpr int kClientHeight = 240;
-constexpr int kFrameLabels = 50;
-constexpr int kOutsideLabels = 7;
+constexpr int kTwipsPerPixel = 15;
 
-class PictureWindow : public QWidget {
+struct Twips {
+  int left;
+  int top;
+  int width;
+  int height;
+
+  QRect Pixels() const {
+    return {left / kTwipsPerPixel, top / kTwipsPerPixel, width / kTwipsPerPixel, height / kTwipsPerPixel};
+  }
+};
+
+constexpr Twips kClientArea{2430, 1590, 8505, 3600};
+constexpr Twips kFrame{2160, 1440, 5475, 1935};
+constexpr Twips kFrameCaption{120, 0, 900, 195};
+constexpr Twips kLogo{3600, 240, 2715, 660};
+constexpr Twips kTitle{660, 240, 3255, 255};
+constexpr Twips kScore{3900, 240, 1095, 255};
+constexpr Twips kStyleBuffer{5160, 2520, 135, 135};
+constexpr Twips kWebLink{720, 2760, 615, 255};
+
+constexpr int kColumns = 8;
+constexpr int kRows = 5;
+constexpr int kCellLeft = 660;
+constexpr int kBottomCellTop = 1440;
+constexpr int kCellPitchAcross = 540;
+constexpr int kCellPitchDown = 240;
+constexpr int kCellWidth = 555;
+constexpr int kCellHeight = 255;
+
+constexpr int kLevelLeft = 600;
+constexpr int kLevelWidth = 855;
+constexpr int kLevelHeight = 255;
+constexpr int kTallLevelHeight = 315;
+constexpr std::array kLevelTops{540, 900, 1260, 1680, 2040, 2400};
+constexpr std::array kLevelCaptions{"Level", "5", "4", "3", "2", "1"};
+
+constexpr int kTickSegments = 7;
+constexpr int kTickLeft = 960;
+constexpr int kTickTop = 1740;
+constexpr int kTickPitch = 540;
+constexpr int kTickWidth = 555;
+constexpr int kTickHeight = 135;
+
+constexpr int kWindowFontPixels = 11;
+constexpr int kLevelFontPixels = 13;
+constexpr int kTimerInterval = 500;
+
+// The board as designed, top row first.
+constexpr std::array<std::array<const char*, kColumns>, kRows> kDesignedCells{{
+    {"-10", "+1", "-10", "+1", "B", "P", "+1", "+25"},
+    {"+1", "P", "+1", "+1", "+1", "+1", "End", "+1"},
+    {"Z", "+1", "+1", "End", "-15", "-1", "Z", "-10"},
+    {"B", "T", "-1", "+1", "+1", "-10", "+1", "+1"},
+    {"+1", "-10", "T", "P", "B", "Z", "+5", "+20"},
+}};
+
+const QColor kPanel{137, 183, 156};
+const QColor kNumberCell{244, 236, 187};
+const QColor kTitleBack{255, 128, 128};
+const QColor kScoreBack{255, 128, 0};
+const QColor kTickFirst{192, 0, 0};
+const QColor kTickOther{255, 128, 128};
+
+QColor CellBack(const QString& caption) {
+  if (caption == QLatin1String("T")) return {187, 207, 171};
+  if (caption == QLatin1String("P")) return {192, 192, 255};
+  if (caption == QLatin1String("B")) return {255, 255, 128};
+  if (caption == QLatin1String("Z")) return {64, 0, 0};
+  if (caption == QLatin1String("End")) return {255, 0, 0};
+  return kNumberCell;
+}
+
+QColor CellFore(const QString& caption) {
+  const bool light = caption == QLatin1String("Z") || caption == QLatin1String("End");
+  return light ? QColor(Qt::white) : QColor(Qt::black);
+}
+
+// The fonts the game asks for, with the same rendering options.
+QFont StandInFont(int pixelSize) {
+  QFont font(QStringLiteral("Liberation Sans"));
+  font.setStyleHint(QFont::SansSerif);
+  font.setPixelSize(pixelSize);
+  font.setHintingPreference(QFont::PreferFullHinting);
+  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
+  font.setKerning(false);
+  return font;
+}
+
+class PictureWindow final : public QWidget {
  public:
   PictureWindow() : picture_(QStringLiteral(":/assets/background.jpg")) {}
 
@@ -32,30 +121,109 @@ class PictureWindow : public QWidget {
   QPixmap picture_;
 };
 
+QLabel* OpaqueLabel(const QString& caption, const Twips& at, QColor back, QColor fore, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setGeometry(at.Pixels());
+  QPalette colours = label->palette();
+  colours.setColor(QPalette::Window, back);
+  colours.setColor(QPalette::WindowText, fore);
+  label->setPalette(colours);
+  label->setAutoFillBackground(true);
+  return label;
+}
+
+QLabel* BorderedLabel(const QString& caption, const Twips& at, QColor back, QColor fore, QWidget* parent) {
+  QLabel* label = OpaqueLabel(caption, at, back, fore, parent);
+  label->setFrameStyle(QFrame::Box | QFrame::Plain);
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+QLabel* LevelLabel(const QString& caption, const Twips& at, QWidget* parent) {
+  auto* label = new QLabel(caption, parent);
+  label->setGeometry(at.Pixels());
+  label->setFont(StandInFont(kLevelFontPixels));
+  label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  return label;
+}
+
+// A QGroupBox would caption the frame too, but it measures its title before
+// the window is shown, which the game's frame does not: a plain frame with
+// a caption label does the same work as the game's.
+void AddCaption(QWidget* frame) {
+  auto* caption = new QLabel(QStringLiteral("Morvantel"), frame);
+  caption->setGeometry(kFrameCaption.Pixels());
+  caption->setAutoFillBackground(true);
+}
+
+void AddBoard(QWidget* frame) {
+  for (int row = 0; row < kRows; ++row) {
+    for (int col = 0; col < kColumns; ++col) {
+      const QString caption = QString::fromLatin1(kDesignedCells[kRows - 1 - row][col]);
+      const Twips at{kCellLeft + kCellPitchAcross * col, kBottomCellTop - kCellPitchDown * row, kCellWidth,
+                     kCellHeight};
+      BorderedLabel(caption, at, CellBack(caption), CellFore(caption), frame);
+    }
+  }
+  BorderedLabel(QStringLiteral("Quennox"), kTitle, kTitleBack, Qt::black, frame);
+  BorderedLabel(QStringLiteral("1000"), kScore, kScoreBack, Qt::black, frame);
+  for (int i = 0; i < kTickSegments; ++i) {
+    const Twips at{kTickLeft + kTickPitch * i, kTickTop, kTickWidth, kTickHeight};
+    OpaqueLabel(QString(), at, i == 0 ? kTickFirst : kTickOther, Qt::black, frame);
+  }
+  // The style buffer lies outside the frame's clip and is never seen.
+  auto* styleBuffer = new QLabel(frame);
+  styleBuffer->setGeometry(kStyleBuffer.Pixels());
+}
+
+void AddLevels(QWidget* window) {
+  for (std::size_t i = 0; i < kLevelTops.size(); ++i) {
+    const int height = i == 1 ? kTallLevelHeight : kLevelHeight;
+    LevelLabel(QString::fromLatin1(kLevelCaptions[i]), {kLevelLeft, kLevelTops[i], kLevelWidth, height},
+               window);
+  }
+  LevelLabel(QStringLiteral("WEB"), kWebLink, window);
+}
+
+QIcon ProgramIcon() {
+  QIcon icon;
+  icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));
+  icon.addFile(QStringLiteral(":/assets/icon-32.png"), QSize(32, 32));
+  return icon;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("Floor"));
+  QApplication::setWindowIcon(ProgramIcon());
+
   PictureWindow window;
-  window.setWindowTitle(QStringLiteral("Floor"));
-  window.setGeometry(162, 106, kClientWidth, kClientHeight);
+  window.setWindowTitle(QStringLiteral("Tavrilo"));
+  window.setWindowIcon(ProgramIcon());
+  window.setFont(StandInFont(kWindowFontPixels));
+  window.setGeometry(kClientArea.Pixels());
 
   auto* frame = new QFrame(&window);
-  frame->setGeometry(144, 96, 365, 129);
-  for (int i = 0; i < kFrameLabels; ++i) {
-    auto* label = new QLabel(QStringLiteral("+1"), frame);
-    label->setGeometry(44 + 36 * (i % 8), 32 + 16 * (i / 8 % 5), 37, 17);
-  }
-  for (int i = 0; i < kOutsideLabels; ++i) {
-    auto* label = new QLabel(QString::number(i), &window);
-    label->setGeometry(40, 36 + 24 * i, 57, 17);
-  }
-  auto* image = new QLabel(&window);
-  image->setPixmap(QPixmap(QStringLiteral(":/assets/logo.jpg")));
-  image->setGeometry(240, 16, 181, 44);
-  QTimer timer;
-  timer.setInterval(500);
+  frame->setGeometry(kFrame.Pixels());
+  frame->setFrameStyle(QFrame::Box | QFrame::Plain);
+  QPalette panel = frame->palette();
+  panel.setColor(QPalette::Window, kPanel);
+  frame->setPalette(panel);
+  frame->setAutoFillBackground(true);
+  AddCaption(frame);
+  AddBoard(frame);
+  AddLevels(&window);
+
+  auto* logo = new QLabel(&window);
+  logo->setPixmap(QPixmap(QStringLiteral(":/assets/logo.jpg")));
+  logo->setGeometry(kLogo.Pixels());
+
+  QTimer clock;
+  clock.setTimerType(Qt::PreciseTimer);
+  clock.setInterval(kTimerInterval);
 
   window.show();
-  return app.exec();
+  return QApplication::exec();
 }

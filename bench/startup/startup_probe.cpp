@@ -1,86 +1,192 @@
 // Starts a program and reports, as one JSON line, how long it took until its
 // first top-level window was mapped on the X server and how much memory the
-// process held at that moment. Then it ends the program.
+// process held at that moment; then, if asked, how long until one point of
+// that window shows a given colour, that is until the first frame has been
+// painted and flushed, and the memory then. Then it ends the program.
+//
+//   startup_probe [--painted X Y RRGGBB] PROGRAM [ARGS...]
 
-#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 #include <signal.h>
+#include <sys/select.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
+#include <optional>
 #include <string>
 
 namespace {
 
-constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+using Clock = std::chrono::steady_clock;
 
-long StatusField(pid_t pid, const std::string& field) {
-  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
-  for (std::string line; std::getline(status, line);) {
+constexpr auto kGiveUpAfter = std::chrono::seconds(30);
+constexpr long kEventWaitUs = 20000;
+constexpr useconds_t kPixelPollUs = 200;
+constexpr int kColourTolerance = 8;  // per channel: the server may dither nothing, but be lenient
+constexpr int kUsageError = 2;
+
+struct PaintedPoint {
+  int x;
+  int y;
+  unsigned long rgb;
+};
+
+struct Arguments {
+  std::optional<PaintedPoint> painted;
+  char** program;
+};
+
+struct Memory {
+  long rssKiB;
+  long pssKiB;
+};
+
+std::optional<Arguments> ParseArguments(int argc, char** argv) {
+  int next = 1;
+  Arguments arguments{};
+  if (next < argc && std::strcmp(argv[next], "--painted") == 0) {
+    if (next + 3 >= argc) return std::nullopt;
+    arguments.painted = PaintedPoint{std::atoi(argv[next + 1]), std::atoi(argv[next + 2]),
+                                     std::strtoul(argv[next + 3], nullptr, 16)};
+    next += 4;
+  }
+  if (next >= argc) return std::nullopt;
+  arguments.program = argv + next;
+  return arguments;
+}
+
+long ProcField(const std::string& path, const std::string& field) {
+  std::ifstream file(path);
+  for (std::string line; std::getline(file, line);) {
     if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
   }
   return -1;
 }
 
-long PssKiB(pid_t pid) {
-  std::ifstream rollup("/proc/" + std::to_string(pid) + "/smaps_rollup");
-  for (std::string line; std::getline(rollup, line);) {
-    if (line.rfind("Pss:", 0) == 0) return std::stol(line.substr(4));
+Memory MemoryOf(pid_t pid) {
+  const std::string proc = "/proc/" + std::to_string(pid);
+  return {ProcField(proc + "/status", "VmRSS"), ProcField(proc + "/smaps_rollup", "Pss")};
+}
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+bool TimedOut(Clock::time_point start) { return Clock::now() - start > kGiveUpAfter; }
+
+void WaitForXInput(Display* display) {
+  const int fd = ConnectionNumber(display);
+  fd_set readable;
+  FD_ZERO(&readable);
+  FD_SET(fd, &readable);
+  timeval wait{0, kEventWaitUs};
+  select(fd + 1, &readable, nullptr, nullptr, &wait);
+}
+
+std::optional<Window> WaitForFirstMap(Display* display, Clock::time_point start) {
+  while (!TimedOut(start)) {
+    while (XPending(display) > 0) {
+      XEvent event;
+      XNextEvent(display, &event);
+      if (event.type == MapNotify && !event.xmap.override_redirect) return event.xmap.window;
+    }
+    WaitForXInput(display);
   }
-  return -1;
+  return std::nullopt;
+}
+
+bool CloseTo(unsigned long a, unsigned long b) {
+  for (int shift = 0; shift <= 16; shift += 8) {
+    const int difference = static_cast<int>((a >> shift) & 0xFF) - static_cast<int>((b >> shift) & 0xFF);
+    if (std::abs(difference) > kColourTolerance) return false;
+  }
+  return true;
+}
+
+// The window may go before it is painted; that is not an error of ours.
+int IgnoreXError(Display*, XErrorEvent*) { return 0; }
+
+bool ShowsColour(Display* display, Window window, const PaintedPoint& point) {
+  XImage* image = XGetImage(display, window, point.x, point.y, 1, 1, AllPlanes, ZPixmap);
+  if (image == nullptr) return false;
+  const unsigned long pixel = XGetPixel(image, 0, 0);
+  XDestroyImage(image);
+  return CloseTo(pixel, point.rgb);
+}
+
+bool WaitForPaint(Display* display, Window window, const PaintedPoint& point, Clock::time_point start) {
+  while (!TimedOut(start)) {
+    if (ShowsColour(display, window, point)) return true;
+    usleep(kPixelPollUs);
+  }
+  return false;
+}
+
+pid_t Start(char** program) {
+  const pid_t child = fork();
+  if (child == 0) {
+    execvp(program[0], program);
+    _exit(127);
+  }
+  return child;
+}
+
+void End(pid_t child) {
+  kill(child, SIGTERM);
+  waitpid(child, nullptr, 0);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-  if (argc < 2) {
-    std::fprintf(stderr, "usage: startup_probe PROGRAM [ARGS...]\n");
-    return 2;
+  const std::optional<Arguments> arguments = ParseArguments(argc, argv);
+  if (!arguments) {
+    std::fprintf(stderr, "usage: startup_probe [--painted X Y RRGGBB] PROGRAM [ARGS...]\n");
+    return kUsageError;
   }
   Display* display = XOpenDisplay(nullptr);
   if (display == nullptr) {
     std::fprintf(stderr, "startup_probe: no X display\n");
-    return 2;
+    return kUsageError;
   }
+  XSetErrorHandler(IgnoreXError);
   XSelectInput(display, DefaultRootWindow(display), SubstructureNotifyMask);
   XSync(display, True);
 
-  const auto started = std::chrono::steady_clock::now();
-  const pid_t child = fork();
-  if (child == 0) {
-    execvp(argv[1], argv + 1);
-    _exit(127);
+  const Clock::time_point start = Clock::now();
+  const pid_t child = Start(arguments->program);
+  const std::optional<Window> window = WaitForFirstMap(display, start);
+  const double mappedMs = MillisecondsSince(start);
+  const Memory mapped = MemoryOf(child);
+  bool painted = false;
+  double paintedMs = 0;
+  Memory paintedMemory{};
+  if (window && arguments->painted) {
+    painted = WaitForPaint(display, *window, *arguments->painted, start);
+    paintedMs = MillisecondsSince(start);
+    paintedMemory = MemoryOf(child);
   }
-
-  bool mapped = false;
-  while (!mapped && std::chrono::steady_clock::now() - started < kGiveUpAfter) {
-    while (XPending(display) > 0) {
-      XEvent event;
-      XNextEvent(display, &event);
-      if (event.type == MapNotify && !event.xmap.override_redirect) mapped = true;
-    }
-    if (!mapped) {
-      const int fd = ConnectionNumber(display);
-      fd_set readable;
-      FD_ZERO(&readable);
-      FD_SET(fd, &readable);
-      timeval wait{0, 20000};
-      select(fd + 1, &readable, nullptr, nullptr, &wait);
-    }
-  }
-  const double ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - started).count();
-  const long rss = StatusField(child, "VmRSS");
-  const long pss = PssKiB(child);
-  kill(child, SIGTERM);
-  waitpid(child, nullptr, 0);
+  End(child);
   XCloseDisplay(display);
-  if (!mapped) {
-    std::fprintf(stderr, "startup_probe: %s mapped no window\n", argv[1]);
+
+  if (!window) {
+    std::fprintf(stderr, "startup_probe: %s mapped no window\n", arguments->program[0]);
     return 1;
   }
-  std::printf("{\"ms\":%.2f,\"rss_kib\":%ld,\"pss_kib\":%ld}\n", ms, rss, pss);
+  if (arguments->painted && !painted) {
+    std::fprintf(stderr, "startup_probe: %s never showed the colour\n", arguments->program[0]);
+    return 1;
+  }
+  std::printf("{\"ms\":%.2f,\"rss_kib\":%ld,\"pss_kib\":%ld", mappedMs, mapped.rssKiB, mapped.pssKiB);
+  if (arguments->painted) {
+    std::printf(",\"painted_ms\":%.2f,\"painted_rss_kib\":%ld", paintedMs, paintedMemory.rssKiB);
+  }
+  std::printf("}\n");
   return 0;
 }

@@ -1,5 +1,6 @@
 #include "frame_view.h"
 
+#include <QPaintEvent>
 #include <QPainter>
 
 #include "form1_accessibility.h"
@@ -28,6 +29,7 @@ bool FrameView::ShowCaption(const std::string& caption) {
   const QRect oldStrip = CaptionStrip();
   shownCaption_ = caption;
   caption_ = QString::fromStdString(caption);
+  captionMeasured_ = false;
   update(oldStrip | CaptionStrip());
   NotifyCaptionChanged(this);
   return true;
@@ -35,17 +37,36 @@ bool FrameView::ShowCaption(const std::string& caption) {
 
 QRect FrameView::CaptionStrip() const { return {0, 0, width(), kWindowFontHeight}; }
 
-void FrameView::paintEvent(QPaintEvent*) {
+// Measured once per caption, when first painted: the frame repaints behind
+// every tick-bar segment that hides, and shaping the text each time would
+// cost more than the rest of that repaint.
+void FrameView::MeasureCaption() {
+  if (captionMeasured_) return;
+  captionMeasured_ = true;
+  const QFontMetrics metrics = fontMetrics();
+  captionWidth_ = caption_.isEmpty() ? 0 : metrics.horizontalAdvance(caption_);
+  // Where the glyphs land, with a pixel to spare for their smoothed edges.
+  captionArea_ = metrics.boundingRect(caption_)
+                     .translated(kCaptionLeft, kWindowFontAscent)
+                     .adjusted(-kLine, -kLine, kLine, kLine);
+}
+
+void FrameView::changeEvent(QEvent* event) {
+  if (event->type() == QEvent::FontChange) captionMeasured_ = false;
+  QWidget::changeEvent(event);
+}
+
+void FrameView::paintEvent(QPaintEvent* event) {
   ++paintCount_;
   QPainter painter(this);
   const QPalette& colours = palette();
   const QColor lineColour = ResolveColour(foreColour_, colours);
   painter.fillRect(rect(), ResolveColour(backColour_, colours));
 
+  MeasureCaption();
   const int lineTop = kWindowFontHeight / 2;
-  const int captionWidth = caption_.isEmpty() ? 0 : fontMetrics().horizontalAdvance(caption_);
   const int gapLeft = kCaptionLeft - kCaptionGap;
-  const int gapRight = captionWidth == 0 ? gapLeft : kCaptionLeft + captionWidth + kCaptionGap;
+  const int gapRight = captionWidth_ == 0 ? gapLeft : kCaptionLeft + captionWidth_ + kCaptionGap;
   const int bottom = height() - kLine;
   const int right = width() - kLine;
   painter.fillRect(QRect(0, lineTop, gapLeft, kLine), lineColour);
@@ -54,7 +75,7 @@ void FrameView::paintEvent(QPaintEvent*) {
   painter.fillRect(QRect(right, lineTop, kLine, height() - lineTop), lineColour);
   painter.fillRect(QRect(0, bottom, width(), kLine), lineColour);
 
-  if (caption_.isEmpty()) return;
+  if (caption_.isEmpty() || !event->region().intersects(captionArea_)) return;
   painter.setPen(lineColour);
   painter.drawText(QPoint(kCaptionLeft, kWindowFontAscent), caption_);
 }

@@ -29,16 +29,21 @@ class FrameView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void changeEvent(QEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
 
  private:
   QRect CaptionStrip() const;
+  void MeasureCaption();
 
   Colour backColour_;
   Colour foreColour_;
   std::string shownCaption_;
   QString caption_;
+  bool captionMeasured_ = false;
+  int captionWidth_ = 0;
+  QRect captionArea_;
   ClickTracker clicks_;
   int paintCount_ = 0;
 };

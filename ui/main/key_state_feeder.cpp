@@ -2,6 +2,7 @@
 
 #include <QKeyEvent>
 #include <QWidget>
+#include <QWindow>
 
 namespace tavrilo {
 
@@ -52,6 +53,12 @@ bool KeyStateFeeder::eventFilter(QObject* watched, QEvent* event) {
       break;
     case QEvent::WindowDeactivate:
       if (watched == &window_) keys_.ReleaseAll();
+      break;
+    case QEvent::FocusOut:
+      // A window hidden and shown again can hold the keyboard without counting
+      // as active, and then loses it with no deactivation: only its native
+      // window hears of it.
+      if (watched == static_cast<QObject*>(window_.windowHandle())) keys_.ReleaseAll();
       break;
     default:
       break;

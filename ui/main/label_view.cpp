@@ -30,7 +30,10 @@ bool LabelView::Show(const LabelControl& control) {
   const bool visibilityChanged = control.visible != shown_.visible;
   shown_ = control;
 
-  if (captionChanged) caption_ = QString::fromStdString(control.caption);
+  if (captionChanged) {
+    caption_ = QString::fromStdString(control.caption);
+    glyphsShaped_ = false;
+  }
   if (visibilityChanged) setVisible(control.visible);
   // Only the part no sibling covers: a neighbour on top draws the shared
   // border line itself and need not repaint.
@@ -48,8 +51,17 @@ void LabelView::paintEvent(QPaintEvent*) {
   if (look_.opaque) painter.fillRect(rect(), ResolveColour(shown_.backColour, colours));
   if (look_.border) DrawFlatBorder(painter, rect(), ResolveColour(kWindowFrameColour, colours));
   if (caption_.isEmpty()) return;
+  ShapeCaption();
   painter.setPen(ResolveColour(shown_.foreColour, colours));
-  painter.drawText(TextOrigin(), caption_);
+  glyphs_.Draw(painter, TextOrigin());
+}
+
+// Shaped when first painted, not before: nothing text-related need load
+// before the window is on the screen.
+void LabelView::ShapeCaption() {
+  if (glyphsShaped_) return;
+  glyphs_ = CaptionGlyphs::For(caption_, font());
+  glyphsShaped_ = true;
 }
 
 // Labels set their text at the top, centred across or from the left.
@@ -58,8 +70,7 @@ QPoint LabelView::TextOrigin() const {
       look_.border ? rect().adjusted(kBorderWidth, kBorderWidth, -kBorderWidth, -kBorderWidth) : rect();
   const int ascent = look_.font == LabelFont::Level ? kLevelFontAscent : kWindowFontAscent;
   if (!look_.centred) return {area.left(), area.top() + ascent};
-  const int textWidth = fontMetrics().horizontalAdvance(caption_);
-  return {area.left() + (area.width() - textWidth) / 2, area.top() + ascent};
+  return {area.left() + (area.width() - glyphs_.width()) / 2, area.top() + ascent};
 }
 
 // Every label takes the presses made on it, so a press on a label inside
@@ -72,6 +83,7 @@ void LabelView::mouseReleaseEvent(QMouseEvent* event) {
 
 void LabelView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) update();
+  if (event->type() == QEvent::FontChange) glyphsShaped_ = false;
   QWidget::changeEvent(event);
 }
 

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 
+#include "caption_glyphs.h"
 #include "click_tracker.h"
 #include "form1_layout.h"
 #include "game/controls.h"
@@ -41,12 +42,15 @@ class LabelView final : public QWidget {
   void changeEvent(QEvent* event) override;
 
  private:
+  void ShapeCaption();
   QPoint TextOrigin() const;
 
   int number_;
   LabelLook look_;
   LabelControl shown_;
   QString caption_;
+  CaptionGlyphs glyphs_;
+  bool glyphsShaped_ = false;
   ClickTracker clicks_;
   int paintCount_ = 0;
 };

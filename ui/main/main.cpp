@@ -1,10 +1,11 @@
 #include <QApplication>
 
+#include "game_application.h"
 #include "main_window.h"
 #include "program_lifetime.h"
 
 int main(int argc, char* argv[]) {
-  QApplication app(argc, argv);
+  const auto application = tavrilo::MakeGameApplication(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Tavrilo"));
   QApplication::setApplicationVersion(QStringLiteral(TAVRILO_DISPLAY_VERSION));
   // Lets the desktop match the window to its menu entry and icon.

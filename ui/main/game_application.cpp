@@ -1,0 +1,18 @@
+#include "game_application.h"
+
+namespace tavrilo {
+
+namespace {
+constexpr char kNoSharedMemory[] = "QT_XCB_NO_MITSHM";
+}  // namespace
+
+std::unique_ptr<QApplication> MakeGameApplication(int& argc, char** argv) {
+  // Qt reads the setting once, while it connects to the display.
+  const bool chosenByUser = qEnvironmentVariableIsSet(kNoSharedMemory);
+  if (!chosenByUser) qputenv(kNoSharedMemory, "1");
+  auto application = std::make_unique<QApplication>(argc, argv);
+  if (!chosenByUser) qunsetenv(kNoSharedMemory);
+  return application;
+}
+
+}  // namespace tavrilo

@@ -74,11 +74,11 @@ TEST(Soak, AMillionClockScrolls) {
       continue;
     }
     ASSERT_EQ(BottomCellClick(game, column), Outcome::Continue);
+    ASSERT_EQ(BrokenInvariant(game, true), "") << "scroll " << scroll << ", after the click";
     for (int tick = 0; tick < kTicksPerScroll; ++tick) {
       ASSERT_EQ(Timer1Tick(game), Outcome::Continue) << "scroll " << scroll;
+      ASSERT_EQ(BrokenInvariant(game, true), "") << "scroll " << scroll << ", tick " << tick;
     }
-    const std::string broken = BrokenInvariant(game, true);
-    ASSERT_EQ(broken, "") << "scroll " << scroll;
     swung = swung || game.controls.Timer1.interval != 500;
     hard = hard || game.controls.Frame1.caption == "OK";
   }

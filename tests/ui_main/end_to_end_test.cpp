@@ -4,6 +4,7 @@
 // events never pass through the X server.
 
 #include <QElapsedTimer>
+#include <QThread>
 #include <QtTest>
 #include <functional>
 #include <memory>
@@ -26,6 +27,7 @@ constexpr int kSettleMs = 10000;
 // Well inside the eight ticks before the clock scrolls on its own.
 constexpr int kMostScrollsToAnEnd = 20;
 constexpr int kHoldMs = 1300;
+constexpr int kSearchPauseMs = 50;
 constexpr int kSettleAfterReleaseMs = 300;
 constexpr int kMostMoves = 60;  // repeats at 25 a second
 
@@ -233,13 +235,23 @@ class EndToEndTest : public QObject {
     return !GameWindow().isEmpty();
   }
 
+  // xdotool gives up on an X error, which a window of the previous game
+  // vanishing during the search can raise: ask again until the deadline.
   QString GameWindow() {
-    return RunOnDisplay(*display_, QStringLiteral("xdotool"),
-                        {QStringLiteral("search"), QStringLiteral("--sync"), QStringLiteral("--onlyvisible"),
-                         QStringLiteral("--pid"), QString::number(game_->processId())},
-                        kSettleMs)
-        .section(QLatin1Char('\n'), 0, 0)
-        .trimmed();
+    QElapsedTimer waited;
+    waited.start();
+    do {
+      const QString found =
+          RunOnDisplay(*display_, QStringLiteral("xdotool"),
+                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
+                        QString::number(game_->processId())},
+                       kSettleMs)
+              .section(QLatin1Char('\n'), 0, 0)
+              .trimmed();
+      if (!found.isEmpty()) return found;
+      QThread::msleep(kSearchPauseMs);
+    } while (waited.elapsed() < kSettleMs);
+    return {};
   }
 
   QString RootWindow() {

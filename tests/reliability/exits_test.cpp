@@ -1,0 +1,174 @@
+// The real program ends as it should: "End" reached by a click, a move or a
+// clock scroll ends it at once with status 0, web window open or not, and
+// leaves no process behind; the web window outlives a closed main window and
+// goes on working, and the program ends when both are closed.
+
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <iostream>
+#include <thread>
+
+#include "end_plans.h"
+#include "real_game.h"
+
+namespace tavrilo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kPromptExit = 1s;
+constexpr auto kLeftBehindWait = 500ms;
+constexpr auto kCloseExit = 5s;
+constexpr auto kStillRunningAfterClose = 500ms;
+constexpr auto kPageTimeout = 20s;
+constexpr auto kEarlyMargin = 300ms;
+constexpr char kMainWindowTitle[] = "Tavrilo";
+
+enum class Road { Click, Move, ClockScroll };
+
+struct ExitCase {
+  Road road;
+  bool webWindowOpen;
+  const char* name;
+};
+
+bool ExitedWithZero(const std::optional<int>& status) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+std::string Described(const std::optional<int>& status) {
+  return status ? DescribeWaitStatus(*status) : "still running";
+}
+
+bool ClickTheFrame(RealGame& game, int clicks) {
+  for (int click = 0; click < clicks; ++click) {
+    if (!game.ClickFrameSurface(click)) return false;
+  }
+  return true;
+}
+
+// Plays the way to an "End" by the road; returns a moment no later than the
+// "End": when the last click or key set out, or when the clock's eighth tick
+// is due, so that the time to the exit is never understated.
+std::optional<Clock::time_point> PlayTheWayToAnEnd(RealGame& game, Road road) {
+  if (!game.RaiseMainWindow()) return {};
+  switch (road) {
+    case Road::Click: {
+      const auto plan = ClickToAnEnd();
+      if (!plan) return {};
+      const int frameClicksBefore = plan->frameClicks - (plan->column ? 0 : 1);
+      if (!ClickTheFrame(game, frameClicksBefore)) return {};
+      const Clock::time_point lastClick = Clock::now();
+      const bool clicked =
+          plan->column ? game.ClickBottomCell(*plan->column) : game.ClickFrameSurface(frameClicksBefore);
+      return clicked ? std::optional(lastClick) : std::nullopt;
+    }
+    case Road::Move: {
+      const auto plan = MovesToAnEnd();
+      if (!plan || !ClickTheFrame(game, plan->frameClicks) || !game.ClickBottomCell(plan->column)) return {};
+      if (!game.desktop().Focus(game.window())) return {};
+      Clock::time_point lastKey = Clock::now();
+      for (const std::string& key : plan->keys) {
+        lastKey = Clock::now();
+        if (!game.desktop().Key(key)) return {};
+      }
+      return lastKey;
+    }
+    case Road::ClockScroll: {
+      const auto plan = ClockScrollToAnEnd();
+      if (!plan) return {};
+      // The first click applies a cell and starts the clock, soon after it sets out.
+      const bool frameFirst = plan->frameClicks > 0;
+      const Clock::time_point clockStarted = Clock::now();  // it starts no earlier
+      if (!(frameFirst ? game.ClickFrameSurface(0) : game.ClickBottomCell(plan->column))) return {};
+      for (int click = 1; click < plan->frameClicks; ++click) {
+        if (!game.ClickFrameSurface(click)) return {};
+      }
+      if (frameFirst && !game.ClickBottomCell(plan->column)) return {};
+      const Clock::time_point scroll =
+          clockStarted + kClockTicksPerScroll * std::chrono::milliseconds(kStartIntervalMs);
+      std::this_thread::sleep_until(scroll - kEarlyMargin);
+      if (!game.process().LeaderRuns()) return {};  // ended before its time: not by the clock
+      return scroll;
+    }
+  }
+  return {};
+}
+
+class EndExits : public ::testing::TestWithParam<ExitCase> {};
+
+TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
+  RealGame game;
+  ASSERT_EQ(game.Start(), "");
+  if (GetParam().webWindowOpen) {
+    ASSERT_TRUE(game.OpenWebWindow()) << game.Stderr();
+    ASSERT_FALSE(game.process().MembersRunning("tavrilo-web").empty());
+  }
+  const auto endApplied = PlayTheWayToAnEnd(game, GetParam().road);
+  ASSERT_TRUE(endApplied) << "the way to an End could not be played";
+
+  const auto status = game.process().WaitForExit(
+      std::chrono::duration_cast<std::chrono::milliseconds>(*endApplied - Clock::now()) +
+      Stretched(kPromptExit));
+  const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *endApplied);
+  ASSERT_TRUE(status) << "still running " << took.count() << " ms after the End; its stderr:\n"
+                      << game.Stderr();
+  std::cout << "[ figures  ] " << GetParam().name << ": exited " << took.count() << " ms after the End\n";
+  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_LE(took, Stretched(kPromptExit));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+  EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
+}
+
+INSTANTIATE_TEST_SUITE_P(Roads, EndExits,
+                         ::testing::Values(ExitCase{Road::Click, false, "Click"},
+                                           ExitCase{Road::Move, false, "Move"},
+                                           ExitCase{Road::ClockScroll, false, "ClockScroll"},
+                                           ExitCase{Road::Click, true, "ClickWithWebWindow"},
+                                           ExitCase{Road::Move, true, "MoveWithWebWindow"},
+                                           ExitCase{Road::ClockScroll, true, "ClockScrollWithWebWindow"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
+  RealGame game;
+  ASSERT_EQ(game.Start(), "");
+  const auto web = game.OpenWebWindow();
+  ASSERT_TRUE(web) << game.Stderr();
+
+  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kMainWindowTitle, Stretched(kCloseExit)));
+  std::this_thread::sleep_for(kStillRunningAfterClose);
+  EXPECT_TRUE(game.process().LeaderRuns());
+  EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
+  for (int clicks = 1; clicks <= 2; ++clicks) {
+    ASSERT_TRUE(game.ClickSiteRootLabel(*web));
+    EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, Stretched(kPageTimeout))) << "\">>\" loads nothing";
+  }
+
+  ASSERT_TRUE(game.desktop().RequestClose(*web));
+  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+}
+
+TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
+  RealGame game;
+  ASSERT_EQ(game.Start(), "");
+  const auto web = game.OpenWebWindow();
+  ASSERT_TRUE(web) << game.Stderr();
+
+  ASSERT_TRUE(game.desktop().RequestClose(*web));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kCloseExit)));
+  EXPECT_TRUE(game.process().LeaderRuns());
+  EXPECT_TRUE(game.AnswersAFirstKey());
+
+  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
+  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+}
+
+}  // namespace
+}  // namespace tavrilo::testing

@@ -1,0 +1,218 @@
+// The real program under faults of its surroundings: the web helper missing,
+// crashing at start, crashing or killed while its window is open; the guide
+// page unreachable; the X server dying under it; the keyboard taken away
+// while an arrow key is held. The game goes on, or ends without hanging.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+#include <iostream>
+#include <thread>
+
+#include "end_plans.h"
+#include "game/game.h"
+#include "real_game.h"
+
+namespace tavrilo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kNoWindowWait = 1500ms;
+constexpr auto kWindowGone = 10s;
+constexpr auto kCloseExit = 5s;
+constexpr auto kDisplayGoneExit = 5s;
+constexpr auto kLeftBehindWait = 10s;
+constexpr auto kPageTimeout = 20s;
+constexpr auto kTitleSettles = 2s;
+constexpr auto kQuietWait = 700ms;
+constexpr char kWebHelperName[] = "tavrilo-web";
+
+bool ExitedWithZero(const std::optional<int>& status) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
+std::string Described(const std::optional<int>& status) {
+  return status ? DescribeWaitStatus(*status) : "still running";
+}
+
+// Closing the main window with no web window open ends the program.
+void ExpectClosingEndsTheProgram(RealGame& game) {
+  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
+  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+}
+
+struct BrokenHelper {
+  WebHelper helper;
+  const char* said;  // what the game says about it on stderr
+  const char* name;
+};
+
+class WebHelperThatNeverShows : public ::testing::TestWithParam<BrokenHelper> {};
+
+TEST_P(WebHelperThatNeverShows, LeavesTheGamePlaying) {
+  RealGame game(GetParam().helper);
+  ASSERT_EQ(game.Start(), "");
+  ASSERT_TRUE(game.ClickWebLabel());
+  std::this_thread::sleep_for(Stretched(kNoWindowWait));
+  EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
+  ASSERT_TRUE(game.process().LeaderRuns()) << game.Stderr();
+  EXPECT_TRUE(game.AnswersAFirstKey());
+  EXPECT_NE(game.Stderr().find(GetParam().said), std::string::npos) << game.Stderr();
+  // A second try fails the same way and changes nothing.
+  ASSERT_TRUE(game.ClickWebLabel());
+  std::this_thread::sleep_for(Stretched(kNoWindowWait));
+  EXPECT_TRUE(game.process().LeaderRuns());
+  ExpectClosingEndsTheProgram(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WebHelperThatNeverShows,
+                         ::testing::Values(BrokenHelper{WebHelper::Missing, "cannot open", "Missing"},
+                                           BrokenHelper{WebHelper::CrashingAtStart, "crashed",
+                                                        "CrashingAtStart"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+struct Blow {
+  int signal;
+  const char* name;
+};
+
+class WebHelperDyingWhileOpen : public ::testing::TestWithParam<Blow> {};
+
+TEST_P(WebHelperDyingWhileOpen, TakesOnlyItsWindowAndTheNextClickBringsItBack) {
+  RealGame game;
+  ASSERT_EQ(game.Start(), "");
+  ASSERT_TRUE(game.OpenWebWindow()) << game.Stderr();
+  const std::vector<pid_t> helpers = game.process().MembersRunning(kWebHelperName);
+  ASSERT_EQ(helpers.size(), 1u);
+
+  Signal(helpers.front(), GetParam().signal);
+  EXPECT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kWindowGone)));
+  ASSERT_TRUE(game.process().LeaderRuns()) << game.Stderr();
+  EXPECT_TRUE(game.AnswersAFirstKey());
+
+  const auto web = game.OpenWebWindow();
+  ASSERT_TRUE(web) << "no web window after the helper died; the game's stderr:\n" << game.Stderr();
+  ASSERT_TRUE(game.desktop().RequestClose(*web));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kWindowGone)));
+  ExpectClosingEndsTheProgram(game);
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, WebHelperDyingWhileOpen,
+                         // An abort, not a SIGSEGV: under AddressSanitizer that would be
+                         // reported as the helper's own fault.
+                         ::testing::Values(Blow{SIGABRT, "Crashing"}, Blow{SIGKILL, "Killed"}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST(Faults, UnreachableGuidePageLeavesTheWebWindowAndTheGameWorking) {
+  RealGame game(WebHelper::UnreachableGuidePage);
+  ASSERT_EQ(game.Start(), "");
+  ASSERT_TRUE(game.ClickWebLabel());
+  const auto web = game.desktop().WaitForWindowNamed(kWebWindowTitle, Stretched(kPageTimeout));
+  ASSERT_TRUE(web) << game.Stderr();
+  EXPECT_TRUE(game.AnswersAFirstKey());
+  ASSERT_TRUE(game.ClickSiteRootLabel(*web));
+  EXPECT_TRUE(game.pages().WaitForRequests("/", 1, Stretched(kPageTimeout)))
+      << "\">>\" loads nothing after the error";
+
+  ASSERT_TRUE(game.desktop().RequestClose(*web));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kWindowGone)));
+  ExpectClosingEndsTheProgram(game);
+}
+
+class DisplayGoingAway : public ::testing::TestWithParam<bool> {};
+
+TEST_P(DisplayGoingAway, EndsTheProgramWithoutHanging) {
+  RealGame game;
+  // Qt ends a program whose X connection broke with exit(), while the web
+  // helper's browser threads still run; one of them may fault on what exit()
+  // tears down. That crash on the way out is Qt WebEngine's, and the helper
+  // ends either way: with a sanitizer, it is left a plain crash, not a report.
+  if (const char* options = std::getenv("ASAN_OPTIONS")) {
+    game.SetEnvironment("ASAN_OPTIONS", std::string(options) + ":handle_segv=0");
+  }
+  ASSERT_EQ(game.Start(), "");
+  if (GetParam()) {
+    ASSERT_TRUE(game.OpenWebWindow()) << game.Stderr();
+  }
+  ASSERT_TRUE(game.AnswersAFirstKey());  // the clock runs too
+
+  const Clock::time_point killed = Clock::now();
+  game.LoseTheDisplay();
+  const auto status = game.process().WaitForExit(Stretched(kDisplayGoneExit));
+  ASSERT_TRUE(status) << "the game hangs without its display";
+  EXPECT_TRUE(WIFEXITED(*status)) << "the game crashed without its display: " << DescribeWaitStatus(*status);
+  std::cout << "[ figures  ] display gone" << (GetParam() ? " with the web window" : "") << ": the game "
+            << DescribeWaitStatus(*status) << " after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed).count()
+            << " ms\n";
+  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, DisplayGoingAway, ::testing::Values(false, true), [](const auto& info) {
+  return std::string(info.param ? "WithWebWindow" : "Alone");
+});
+
+// The first key, and this many repeats of it while it is held, keep the
+// game going for two clock scrolls.
+std::optional<std::string> KeySafeToHold(int presses) {
+  for (const char* key : {"Left", "Right"}) {
+    const int virtualKey = std::string(key) == "Left" ? kVirtualKeyLeft : kVirtualKeyRight;
+    Game game = StartedGame();
+    bool going = true;
+    game.keys.Press(virtualKey);
+    for (int press = 0; press < presses && going; ++press) going = Form1KeyDown(game) == Outcome::Continue;
+    game.keys.Release(virtualKey);
+    for (int tick = 0; tick < 2 * kClockTicksPerScroll && going; ++tick)
+      going = Timer1Tick(game) == Outcome::Continue;
+    if (going) return key;
+  }
+  return std::nullopt;
+}
+
+// The keyboard goes to the web window while an arrow key is held, and the
+// key comes up there: back in the game, another key must not move anything.
+TEST(Faults, KeyboardTakenAwayWithAnArrowHeldLeavesNoKeyStuck) {
+  constexpr int kMostRepeats = 12;  // if the machine is slow enough for the key to repeat
+  const auto key = KeySafeToHold(kMostRepeats + 2);
+  ASSERT_TRUE(key);
+  RealGame game;
+  ASSERT_EQ(game.Start(), "");
+  const auto web = game.OpenWebWindow();
+  ASSERT_TRUE(web) << game.Stderr();
+  ASSERT_TRUE(game.RaiseMainWindow());
+  ASSERT_TRUE(game.desktop().Focus(game.window()));
+
+  XDesktop& desktop = game.desktop();
+  const int titlesWhileHeld = desktop.TitleChangesDuring(
+      game.window(),
+      [&] {
+        desktop.KeyDown(*key);
+        desktop.Focus(*web);
+        desktop.KeyUp(*key);
+      },
+      kQuietWait);
+  EXPECT_GT(titlesWhileHeld, 0) << "the held key did not reach the game";
+  ASSERT_TRUE(desktop.Focus(game.window()));
+  // The title shows the key until the next tick writes the pace there.
+  const auto settled = Clock::now() + Stretched(kTitleSettles);
+  while (desktop.Title(game.window()) != "500" && Clock::now() < settled) std::this_thread::sleep_for(20ms);
+  ASSERT_EQ(desktop.Title(game.window()), "500");
+
+  EXPECT_EQ(desktop.TitleChangesDuring(
+                game.window(), [&] { desktop.Key("a"); }, Stretched(kQuietWait)),
+            0)
+      << "a key with no arrow held moved the cursor: the arrow stayed down";
+  EXPECT_TRUE(desktop.TitleChangesAfter(
+      game.window(), [&] { desktop.Key(*key); }, Stretched(kQuietWait)))
+      << "the arrow key itself no longer reaches the game";
+  EXPECT_TRUE(game.process().LeaderRuns());
+}
+
+}  // namespace
+}  // namespace tavrilo::testing

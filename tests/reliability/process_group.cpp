@@ -1,0 +1,227 @@
+#include "process_group.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <poll.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+extern char** environ;
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+namespace tavrilo::testing {
+
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kPollInterval = 10ms;
+constexpr int kExecFailed = 127;
+
+struct ProcStat {
+  char state = '?';
+  pid_t group = -1;
+};
+
+// /proc/PID/stat: "pid (command) state ppid pgrp ..."; the command may hold
+// spaces and parentheses, so the fields are counted from the last ')'.
+std::optional<ProcStat> ReadStat(pid_t pid) {
+  const std::string stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
+  const std::size_t close = stat.rfind(')');
+  if (close == std::string::npos) return std::nullopt;
+  std::istringstream fields(stat.substr(close + 1));
+  ProcStat result;
+  pid_t parent = 0;
+  fields >> result.state >> parent >> result.group;
+  if (!fields) return std::nullopt;
+  return result;
+}
+
+std::vector<pid_t> AllProcesses() {
+  std::vector<pid_t> pids;
+  DIR* proc = opendir("/proc");
+  if (!proc) return pids;
+  while (dirent* entry = readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(entry->d_name, &end, 10);
+    if (end && *end == '\0' && pid > 0) pids.push_back(pid_t(pid));
+  }
+  closedir(proc);
+  return pids;
+}
+
+// Everything the child needs is made before the fork: between fork and exec
+// a child of a threaded process may only make system calls.
+struct PreparedExec {
+  std::vector<std::string> environmentText;
+  std::vector<char*> argv;
+  std::vector<char*> envp;
+  std::string stderrPath;
+
+  explicit PreparedExec(const ProgramLaunch& launch) : stderrPath(launch.stderrPath) {
+    for (char** variable = environ; *variable; ++variable) {
+      const std::string entry = *variable;
+      const std::string name = entry.substr(0, entry.find('='));
+      if (launch.environment.count(name) == 0) environmentText.push_back(entry);
+    }
+    for (const auto& [name, value] : launch.environment) environmentText.push_back(name + "=" + value);
+    for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
+    argv.push_back(nullptr);
+    for (std::string& entry : environmentText) envp.push_back(entry.data());
+    envp.push_back(nullptr);
+  }
+};
+
+// Standard output goes to outFd, or nowhere when it is -1.
+[[noreturn]] void Exec(const PreparedExec& exec, bool newGroup, int outFd) {
+  if (newGroup) setsid();
+  const int in = open("/dev/null", O_RDONLY);
+  const int out = outFd >= 0 ? outFd : open("/dev/null", O_WRONLY);
+  const int err = open(exec.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  dup2(in, STDIN_FILENO);
+  dup2(out, STDOUT_FILENO);
+  dup2(err, STDERR_FILENO);
+  execve(exec.argv[0], exec.argv.data(), exec.envp.data());
+  _exit(kExecFailed);
+}
+
+}  // namespace
+
+ProcessGroup::ProcessGroup(const ProgramLaunch& launch) {
+  const PreparedExec exec(launch);
+  leader_ = fork();
+  if (leader_ == 0) Exec(exec, true, -1);
+}
+
+ProcessGroup::~ProcessGroup() { KillAll(); }
+
+std::optional<int> ProcessGroup::WaitForExit(std::chrono::milliseconds timeout) {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (true) {
+    int status = 0;
+    const pid_t done = waitpid(leader_, &status, WNOHANG);
+    if (done == leader_) {
+      reaped_ = true;
+      return status;
+    }
+    if (done < 0 || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+}
+
+bool ProcessGroup::LeaderRuns() {
+  if (reaped_ || leader_ <= 0) return false;
+  return !WaitForExit(0ms).has_value();
+}
+
+std::vector<pid_t> ProcessGroup::Members() const {
+  std::vector<pid_t> members;
+  if (leader_ <= 0) return members;
+  for (const pid_t pid : AllProcesses()) {
+    const std::optional<ProcStat> stat = ReadStat(pid);
+    if (stat && stat->group == leader_ && stat->state != 'Z') members.push_back(pid);
+  }
+  return members;
+}
+
+bool ProcessGroup::WaitUntilEmpty(std::chrono::milliseconds timeout) const {
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  while (!Members().empty()) {
+    if (std::chrono::steady_clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kPollInterval);
+  }
+  return true;
+}
+
+std::vector<pid_t> ProcessGroup::MembersRunning(const std::string& programName) const {
+  std::vector<pid_t> found;
+  for (const pid_t pid : Members()) {
+    if (pid == leader_) continue;
+    std::string commandLine = ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline");
+    const std::string program = commandLine.substr(0, commandLine.find('\0'));
+    if (program.size() >= programName.size() &&
+        program.compare(program.size() - programName.size(), programName.size(), programName) == 0) {
+      found.push_back(pid);
+    }
+  }
+  return found;
+}
+
+void ProcessGroup::KillAll() {
+  if (leader_ <= 0) return;
+  kill(-leader_, SIGKILL);
+  if (!reaped_) {
+    int status = 0;
+    waitpid(leader_, &status, 0);
+    reaped_ = true;
+  }
+  (void)WaitUntilEmpty(5s);
+}
+
+std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout) {
+  int output[2];
+  if (pipe2(output, O_CLOEXEC) != 0) return std::nullopt;
+  const PreparedExec exec(launch);
+  const pid_t pid = fork();
+  if (pid == 0) {
+    dup2(output[1], STDOUT_FILENO);
+    Exec(exec, false, STDOUT_FILENO);
+  }
+  close(output[1]);
+  std::string text;
+  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  bool timedOut = false;
+  while (pid > 0) {
+    const auto left =
+        std::chrono::duration_cast<std::chrono::milliseconds>(deadline - std::chrono::steady_clock::now());
+    if (left.count() <= 0) {
+      timedOut = true;
+      break;
+    }
+    pollfd ready{output[0], POLLIN, 0};
+    if (poll(&ready, 1, int(left.count())) <= 0) continue;
+    char bytes[4096];
+    const ssize_t count = read(output[0], bytes, sizeof bytes);
+    if (count <= 0) break;
+    text.append(bytes, std::size_t(count));
+  }
+  close(output[0]);
+  if (pid <= 0) return std::nullopt;
+  if (timedOut) kill(pid, SIGKILL);
+  int status = 0;
+  waitpid(pid, &status, 0);
+  if (timedOut || !WIFEXITED(status) || WEXITSTATUS(status) != 0) return std::nullopt;
+  return text;
+}
+
+std::string FoundOnPath(const std::string& program) {
+  const char* path = std::getenv("PATH");
+  std::istringstream folders(path ? path : "/usr/bin:/bin");
+  for (std::string folder; std::getline(folders, folder, ':');) {
+    const std::string candidate = folder + "/" + program;
+    if (access(candidate.c_str(), X_OK) == 0) return candidate;
+  }
+  return program;
+}
+
+void Signal(pid_t pid, int signal) { kill(pid, signal); }
+
+std::string ReadWholeFile(const std::string& path) {
+  std::ifstream file(path, std::ios::binary);
+  std::ostringstream contents;
+  contents << file.rdbuf();
+  return contents.str();
+}
+
+std::string DescribeWaitStatus(int status) {
+  if (WIFEXITED(status)) return "exited with status " + std::to_string(WEXITSTATUS(status));
+  if (WIFSIGNALED(status)) return "killed by signal " + std::to_string(WTERMSIG(status));
+  return "ended in an unknown way";
+}
+
+}  // namespace tavrilo::testing

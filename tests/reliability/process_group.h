@@ -1,0 +1,64 @@
+#pragma once
+
+// A program under test in a process group of its own, so that everything it
+// starts (its web helper, the browser's processes) can be found and ended.
+
+#include <sys/types.h>
+
+#include <chrono>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+namespace tavrilo::testing {
+
+struct ProgramLaunch {
+  std::vector<std::string> arguments;              // the program first
+  std::map<std::string, std::string> environment;  // set on top of ours
+  std::string stderrPath = "/dev/null";
+};
+
+class ProcessGroup {
+ public:
+  explicit ProcessGroup(const ProgramLaunch& launch);
+  ~ProcessGroup();  // kills whatever of the group is left
+  ProcessGroup(const ProcessGroup&) = delete;
+  ProcessGroup& operator=(const ProcessGroup&) = delete;
+
+  pid_t leader() const { return leader_; }
+  bool started() const { return leader_ > 0; }
+
+  // The leader's wait status once it has ended within the timeout.
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  bool LeaderRuns();
+
+  // Living processes of the group, the leader among them while it runs.
+  std::vector<pid_t> Members() const;
+  bool WaitUntilEmpty(std::chrono::milliseconds timeout) const;
+  // Members other than the leader whose command line names this program.
+  std::vector<pid_t> MembersRunning(const std::string& programName) const;
+
+  void KillAll();
+
+ private:
+  pid_t leader_ = -1;
+  bool reaped_ = false;
+};
+
+// Runs a program to its end and returns what it wrote on standard output,
+// or nothing if it failed or outran the timeout (it is killed then).
+std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout);
+
+// Where a program of this name is found on PATH, or the name itself.
+std::string FoundOnPath(const std::string& program);
+
+// Sends a signal to one process.
+void Signal(pid_t pid, int signal);
+
+std::string ReadWholeFile(const std::string& path);
+
+// "exited with status 0", "killed by signal 9".
+std::string DescribeWaitStatus(int status);
+
+}  // namespace tavrilo::testing

@@ -1,0 +1,92 @@
+#pragma once
+
+// The real program on an X server of the test's own, run from a folder of
+// its own beside a web helper of the test's choosing, in a process group of
+// its own: everything it starts can be seen and is ended with the test.
+
+#include <chrono>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "page_server.h"
+#include "process_group.h"
+#include "x_session.h"
+
+namespace tavrilo::testing {
+
+enum class WebHelper {
+  Real,                  // the real helper, on pages of the test's own server
+  Missing,               // no helper where the game looks for it
+  CrashingAtStart,       // a helper that crashes as soon as it starts
+  UnreachableGuidePage,  // the real helper, with a guide page nobody answers
+};
+
+inline constexpr char kWebWindowTitle[] = "Morvantel Game";
+
+// Sanitizers make every program several times slower; limits on how long
+// things take are stretched by this much in such a build.
+#if defined(__SANITIZE_ADDRESS__)
+inline constexpr int kSlowdown = 4;
+#else
+inline constexpr int kSlowdown = 1;
+#endif
+
+inline std::chrono::milliseconds Stretched(std::chrono::milliseconds limit) { return limit * kSlowdown; }
+
+class RealGame {
+ public:
+  explicit RealGame(WebHelper helper = WebHelper::Real);
+  ~RealGame();
+  RealGame(const RealGame&) = delete;
+  RealGame& operator=(const RealGame&) = delete;
+
+  // The X server, the game and its main window; "" or what went wrong. The
+  // game may run under another program, such as valgrind.
+  std::string Start(const std::vector<std::string>& runUnder = {},
+                    std::chrono::milliseconds windowTimeout = std::chrono::seconds(20));
+  const std::filesystem::path& scratch() const { return scratch_; }
+  // For the game and everything it starts; before Start.
+  void SetEnvironment(const std::string& name, const std::string& value) { environment_[name] = value; }
+
+  XServer& x() { return *x_; }
+  XDesktop& desktop() { return *desktop_; }
+  ProcessGroup& process() { return *process_; }
+  const WindowOnScreen& window() const { return window_; }
+  PageServer& pages() { return pages_; }
+  std::string Stderr() const;
+
+  // Real clicks at places of the main window's client area.
+  bool ClickFrameSurface(int nth);  // the nth click of a row: alternate places, no double clicks
+  bool ClickBottomCell(int column);
+  bool ClickWebLabel();
+  // The web window opens over part of the main window; the player brings
+  // the main window back to the front to play on.
+  bool RaiseMainWindow() { return desktop_->Raise(window_); }
+  // The "WEB" label, then the web window shown with the guide page asked for.
+  std::optional<WindowOnScreen> OpenWebWindow();
+  bool ClickSiteRootLabel(const WindowOnScreen& webWindow);
+
+  // The X server dies under the game.
+  void LoseTheDisplay();
+
+  // Whether the game still answers input: a first, harmless arrow key makes
+  // it write the window title.
+  bool AnswersAFirstKey();
+
+ private:
+  void WriteHelper(WebHelper helper);
+
+  std::filesystem::path scratch_;
+  PageServer pages_;
+  std::unique_ptr<XServer> x_;
+  std::unique_ptr<XDesktop> desktop_;
+  std::unique_ptr<ProcessGroup> process_;
+  WindowOnScreen window_;
+  std::map<std::string, std::string> environment_;
+};
+
+}  // namespace tavrilo::testing

@@ -59,14 +59,14 @@ TEST_P(WebHelperThatNeverShows, LeavesTheGamePlaying) {
   RealGame game(GetParam().helper);
   ASSERT_EQ(game.Start(), "");
   ASSERT_TRUE(game.ClickWebLabel());
-  std::this_thread::sleep_for(Stretched(kNoWindowWait));
+  std::this_thread::sleep_for(kNoWindowWait);
   EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
   ASSERT_TRUE(game.process().LeaderRuns()) << game.Stderr();
   EXPECT_TRUE(game.AnswersAFirstKey());
   EXPECT_NE(game.Stderr().find(GetParam().said), std::string::npos) << game.Stderr();
   // A second try fails the same way and changes nothing.
   ASSERT_TRUE(game.ClickWebLabel());
-  std::this_thread::sleep_for(Stretched(kNoWindowWait));
+  std::this_thread::sleep_for(kNoWindowWait);
   EXPECT_TRUE(game.process().LeaderRuns());
   ExpectClosingEndsTheProgram(game);
 }

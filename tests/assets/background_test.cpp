@@ -35,16 +35,7 @@ const QRect kBoardFrame(QPoint(144, 96), QPoint(509, 225));
 const QRect kGap(QPoint(150, 77), QPoint(560, 80));
 constexpr int kDividerColumn = 138;
 
-class BackgroundPicture : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    picture_ = QImage(QString::fromLatin1(GetParam()));
-    ASSERT_FALSE(picture_.isNull());
-  }
-  QColor At(int x, int y) const { return LayoutPixel(picture_, {x, y}); }
-
-  QImage picture_;
-};
+using BackgroundPicture = PictureTest;
 
 TEST_P(BackgroundPicture, TabsAreGreenWhereTheLevelLabelsSit) {
   for (const Rows& tab : kTabBodies) {

@@ -34,4 +34,17 @@ inline ::testing::AssertionResult ColourNear(const QColor& actual, const QColor&
          << text(actual) << " is not within " << tolerance << " of " << text(expected);
 }
 
+// A picture from the resources, named by the test's parameter, read in the
+// window's layout pixels.
+class PictureTest : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    picture_ = QImage(QString::fromLatin1(GetParam()));
+    ASSERT_FALSE(picture_.isNull());
+  }
+  QColor At(int x, int y) const { return LayoutPixel(picture_, {x, y}); }
+
+  QImage picture_;
+};
+
 }  // namespace tavrilo::assets_test

@@ -28,16 +28,7 @@ int CountNear(const QImage& picture, const QRect& area, const QColor& colour, in
   return count;
 }
 
-class WebPicture : public ::testing::TestWithParam<const char*> {
- protected:
-  void SetUp() override {
-    picture_ = QImage(QString::fromLatin1(GetParam()));
-    ASSERT_FALSE(picture_.isNull());
-  }
-  QColor At(int x, int y) const { return LayoutPixel(picture_, {x, y}); }
-
-  QImage picture_;
-};
+using WebPicture = PictureTest;
 
 TEST_P(WebPicture, BlackGapCrossesTheWholeWidth) {
   for (int x = 0; x < 720; x += 15) {

@@ -153,6 +153,18 @@ class WebWindowTest : public QObject {
     QCOMPARE(clicks.count(), 1);
   }
 
+  // As the window system delivers it: the second press comes as a double
+  // click, and is no click of its own.
+  void doubleClickOnTheLabelIsOneClick() {
+    QWebEngineProfile profile;
+    WebWindow window(addresses_, &profile);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(window.Label1(), &ClickableLabel::clicked);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.Label1()->geometry().center());
+    QCOMPARE(clicks.count(), 1);
+  }
+
   void openWebWindowCreatesShowsAndNavigatesToTheGuidePageEveryTime() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     QVERIFY(host_->Window() == nullptr);

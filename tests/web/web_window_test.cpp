@@ -114,6 +114,32 @@ class WebWindowTest : public QObject {
       QCOMPARE(shown.pixelColor(point), backColour);
   }
 
+  // The picture's edge and the ">>" label look the same under a dark
+  // desktop palette: black text, standard button face.
+  void looksTheSameUnderADarkPalette() {
+    const QRect labelArea(0, 440, 60, 104);
+    const QRect backArea(718, 0, 4, 544);
+    QWebEngineProfile profile;
+    const auto shownParts = [&] {
+      WebWindow window(addresses_, &profile);
+      window.show();
+      if (!QTest::qWaitForWindowExposed(&window)) return std::pair<QImage, QImage>{};
+      return std::pair{window.grab(labelArea).toImage(), window.grab(backArea).toImage()};
+    };
+    const auto underDefault = shownParts();
+    const QPalette original = QApplication::palette();
+    QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    const auto underDark = shownParts();
+    QApplication::setPalette(original);
+    QVERIFY(!underDefault.first.isNull() && !underDark.first.isNull());
+    QVERIFY(underDark.first == underDefault.first);
+    QVERIFY(underDark.second == underDefault.second);
+    QCOMPARE(underDark.second.pixelColor(3, 10), QColor(0xF0, 0xF0, 0xF0));
+  }
+
   void keepsItsNativeWindowWhenTheBrowserFirstDraws() {
     QWebEngineProfile profile;
     WebWindow window(addresses_, &profile);

@@ -13,6 +13,8 @@ constexpr Colour kChannelMask = 0xFF;
 constexpr Colour kBlack = 0x00000000;
 
 // The standard light system colours, as 0x00BBGGRR, by system colour index.
+// Window frames are black, as in the classic light scheme: the cells' flat
+// borders have always been drawn black.
 constexpr std::array<Colour, 31> kLightSystemColours = {
     0x00C8C8C8,  // 0x00 scroll bar
     0x00000000,  // 0x01 desktop

@@ -5,7 +5,7 @@
 namespace tavrilo {
 
 // A colour as the window toolkit holds it: 0x00BBGGRR, or a system colour
-// 0x800000nn that the view resolves from the palette when it paints.
+// 0x800000nn that the view resolves to a fixed light colour when it paints.
 using Colour = std::uint32_t;
 
 inline constexpr Colour kWindowTextColour = 0x80000008;

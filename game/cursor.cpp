@@ -23,9 +23,12 @@ LabelControl& BottomLabel(Game& game, int column) {
 }
 
 // The move's chain of tests: the arm whose column matches runs, and marks
-// the move done so no later arm matches too.
+// the move done so no later arm matches too. The gate is shut first, so the
+// selection inside the arm applies nothing and the destination counts once,
+// at the end, even when the move is the first thing the player does.
 Outcome MoveCursor(Game& game, const Destinations& destinationOf) {
   GameState& state = game.state;
+  state.ScoreGate = kGateClosed;
   for (int col = 0; col < kShownColumns; ++col) {
     if (state.CursorCol != col) continue;
     const std::int16_t destination = destinationOf[col];

@@ -9,7 +9,8 @@ namespace tavrilo {
 // the highlight.
 Outcome SelectBottomCell(Game& game, int column);
 
-// Remembers the back colours of the eight bottom-row labels.
+// Remembers the back colours of the eight bottom-row labels: after every
+// drawing of the board, and at every selection that paints the highlight.
 void SaveBottomColours(Game& game);
 
 // Applies the cell under the cursor to the score if the gate is open, then

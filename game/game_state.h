@@ -16,8 +16,11 @@ inline constexpr int kShownColumns = 8;
 inline constexpr int kShownRows = 5;
 inline constexpr int kIncomingRow = 5;
 
-// Unset values of the original module variables are stored as 0, which is
-// what every comparison made them behave as.
+// What the game keeps besides its controls: the board's cell codes, the
+// bottom row's colours for a move to restore, the cursor and its column
+// during a move, the one-shot scoring gate, and the clock's tick count and
+// pace direction. A cursor column or cell that has never been set holds 0,
+// which is the column and code it counts as.
 struct GameState {
   // Board[col][row]; row 0 is the bottom row.
   std::array<std::array<CellCode, kBoardRows>, kBoardColumns> Board{};

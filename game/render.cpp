@@ -1,6 +1,7 @@
 #include "render.h"
 
 #include "cell_codes.h"
+#include "cursor.h"
 #include "label_number.h"
 
 namespace tavrilo {
@@ -30,6 +31,9 @@ void RenderBoard(Game& game) {
       ++at.RenderIndex;
     }
   }
+  // A move gives the cell it leaves its saved colour: that is the colour
+  // drawn here, before any highlight goes on top.
+  SaveBottomColours(game);
 }
 
 void HighlightCursorCell(Game& game) {

@@ -7,7 +7,8 @@ namespace tavrilo {
 // Copies the look of the cell at the render position into the style buffer.
 void LoadCellStyle(Game& game);
 
-// Draws all 40 shown cells into their labels through the style buffer.
+// Draws all 40 shown cells into their labels through the style buffer, then
+// remembers the bottom row's colours as drawn.
 void RenderBoard(Game& game);
 
 // Paints the bottom cell under the cursor blue.

@@ -145,21 +145,42 @@ TEST_F(CursorTest, MoveRestoresTheLeftCellAndSavesAfterTheRestore) {
   EXPECT_EQ(game.state.SavedColours[3], cell_colours::kCream);
 }
 
-TEST_F(CursorTest, MoveAsTheFirstActionAppliesTwiceAndBlackensColumnZero) {
-  ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);  // onto "-1", twice
-  EXPECT_EQ(Score(), "998");
-  EXPECT_EQ(Cell(0, 0).backColour, 0x00000000U);
+TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
+  Board(0, 0) = kTreasure;
+  RenderBoard(game);
+  const Colour drawnColumnZero = Cell(0, 0).backColour;
+  ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);  // onto "-1"
+  EXPECT_EQ(Score(), "999");
+  EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
   EXPECT_EQ(Cell(1, 0).backColour, kHighlightColour);
-  EXPECT_EQ(game.state.SavedColours[0], 0x00000000U);
+  EXPECT_EQ(game.state.SavedColours[0], drawnColumnZero);
+  EXPECT_EQ(game.state.ScoreGate, 1);
 }
 
-TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourSavedBeforeIt) {
-  Board(1, 1) = kTreasure;  // comes down into column 1
-  StartPlay(1);
-  ASSERT_EQ(ScrollStep(game), Outcome::Continue);
-  ASSERT_EQ(Cell(1, 0).caption, "T");
+TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
+  Board(0, 1) = kZero;                              // comes down into column 0
+  ASSERT_EQ(Frame1Click(game), Outcome::Continue);  // and is highlighted there
+  const Colour drawnColumnZero = kCellStyles[kZero].backColour;
+  ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
-  EXPECT_EQ(Cell(1, 0).backColour, cell_colours::kCream);  // the "-1" that stood there
+  EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
+}
+
+// The cell left by a move takes the colour of the cell that stands there
+// now, whatever stood there before the scroll.
+TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourOfTheCellNowThere) {
+  const CellCode broughtDown[] = {kTreasure, kZero, kMinusFive};
+  for (const CellCode code : broughtDown) {
+    Game g = game;
+    g.state.Board[1][1] = code;
+    ASSERT_EQ(SelectBottomCell(g, 1), Outcome::Continue);
+    ASSERT_EQ(ScrollStep(g), Outcome::Continue);
+    ASSERT_EQ(g.controls.Label[CellLabelNumber(1, 0)].caption, kCellStyles[code].caption);
+    ASSERT_EQ(MoveCursorRight(g), Outcome::Continue);
+    const LabelControl& left = g.controls.Label[CellLabelNumber(1, 0)];
+    EXPECT_EQ(left.backColour, kCellStyles[code].backColour) << "code " << int(code);
+    EXPECT_EQ(left.foreColour, kCellStyles[code].foreColour) << "code " << int(code);
+  }
 }
 
 TEST_F(CursorTest, EndInsideAMoveStopsTheMove) {

@@ -36,5 +36,6 @@ inline constexpr CellCode kPlusOne = 18;
 inline constexpr CellCode kMinusFive = 3;
 inline constexpr CellCode kPlusTen = 4;
 inline constexpr CellCode kTreasure = 9;  // "T"
+inline constexpr CellCode kZero = 12;     // "Z"
 
 }  // namespace tavrilo::testing

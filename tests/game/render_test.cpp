@@ -63,6 +63,18 @@ TEST_F(RenderTest, RenderRemovesTheHighlight) {
   EXPECT_EQ(Cell(0, 0).backColour, kCellStyles[Board(0, 0)].backColour);
 }
 
+TEST_F(RenderTest, RenderSavesTheBottomRowAsDrawnNotAsHighlighted) {
+  SetBottomRow({kTreasure, kZero, kPlusTen, kMinusFive, kTreasure, kZero, kPlusOne, 14});
+  Cell(3, 0).backColour = kHighlightColour;
+  game.state.SavedColours[8] = 0x00123456;
+  RenderBoard(game);
+  HighlightCursorCell(game);
+  for (int col = 0; col < kShownColumns; ++col) {
+    EXPECT_EQ(game.state.SavedColours[col], kCellStyles[Board(col, 0)].backColour) << "column " << col;
+  }
+  EXPECT_EQ(game.state.SavedColours[8], 0x00123456U);  // no label of its own
+}
+
 TEST_F(RenderTest, HighlightPaintsOnlyTheCursorsCell) {
   struct Case {
     std::int16_t cursor;

@@ -28,7 +28,13 @@ TEST_F(StartupTest, StateIsReset) {
   EXPECT_EQ(state.SpeedDirection, 1);
   EXPECT_EQ(state.TickCount, 0);
   EXPECT_EQ(state.CursorCol, 0);
-  for (Colour colour : state.SavedColours) EXPECT_EQ(colour, 0U);
+}
+
+TEST_F(StartupTest, SavedColoursAreTheBottomRowAsDrawn) {
+  for (int col = 0; col < kShownColumns; ++col) {
+    EXPECT_EQ(game.state.SavedColours[col], Cell(col, 0).backColour) << "column " << col;
+  }
+  EXPECT_EQ(game.state.SavedColours[8], 0U);
 }
 
 TEST_F(StartupTest, EveryShownCellIsGeneratedAndDrawnFromItsCode) {

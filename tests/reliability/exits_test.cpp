@@ -1,7 +1,8 @@
 // The real program ends as it should: "End" reached by a click, a move or a
 // clock scroll ends it at once with status 0, web window open or not, and
 // leaves no process behind; the web window outlives a closed main window and
-// goes on working, and the program ends when both are closed.
+// goes on working, and the program ends when both are closed; the closed
+// main window's game is over.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -25,6 +26,9 @@ constexpr auto kStillRunningAfterClose = 500ms;
 constexpr auto kPageTimeout = 20s;
 constexpr auto kEarlyMargin = 300ms;
 constexpr char kMainWindowTitle[] = "Tavrilo";
+constexpr char kFirstTickTitle[] = "500";
+constexpr auto kFirstTickWait = 3s;
+constexpr auto kTitlePoll = 20ms;
 
 enum class Road { Click, Move, ClockScroll };
 
@@ -143,9 +147,56 @@ TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
   EXPECT_TRUE(game.process().LeaderRuns());
   EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
   for (int clicks = 1; clicks <= 2; ++clicks) {
-    ASSERT_TRUE(game.ClickSiteRootLabel(*web));
+    ASSERT_TRUE(game.ClickSiteRootLabel(*web, clicks));
     EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, Stretched(kPageTimeout))) << "\">>\" loads nothing";
   }
+
+  ASSERT_TRUE(game.desktop().RequestClose(*web));
+  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+}
+
+// Waits for the window's title to read title; false at the deadline.
+bool WaitForTitle(XDesktop& desktop, const WindowOnScreen& window, const std::string& title,
+                  std::chrono::milliseconds timeout) {
+  const auto deadline = Clock::now() + timeout;
+  while (desktop.Title(window) != title) {
+    if (Clock::now() >= deadline) return false;
+    std::this_thread::sleep_for(kTitlePoll);
+  }
+  return true;
+}
+
+// The closed main window's game is over. Its clock was running, and its
+// eighth tick would scroll an "End" under the cursor, ending the program
+// and closing the web window under the user.
+TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
+  const auto plan = ClockScrollToAnEnd();
+  ASSERT_TRUE(plan) << "no clock scroll brings an End";
+  RealGame game;
+  ASSERT_EQ(game.Start(), "");
+  const auto web = game.OpenWebWindow();
+  ASSERT_TRUE(web) << game.Stderr();
+  ASSERT_TRUE(game.RaiseMainWindow());
+
+  const bool frameFirst = plan->frameClicks > 0;
+  ASSERT_TRUE(frameFirst ? game.ClickFrameSurface(0) : game.ClickBottomCell(plan->column));
+  // The clock started with that click, so the End is due no later than this.
+  const Clock::time_point endDue = Clock::now() + kClockTicksPerScroll * std::chrono::milliseconds(kStartIntervalMs);
+  for (int click = 1; click < plan->frameClicks; ++click) ASSERT_TRUE(game.ClickFrameSurface(click));
+  if (frameFirst) ASSERT_TRUE(game.ClickBottomCell(plan->column));
+  // Its first tick writes the interval into the title.
+  ASSERT_TRUE(WaitForTitle(game.desktop(), game.window(), kFirstTickTitle, Stretched(kFirstTickWait)));
+
+  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kFirstTickTitle, Stretched(kCloseExit)));
+  ASSERT_LT(Clock::now(), endDue) << "the window closed too late to tell";
+  const auto untilWellPastTheEnd =
+      std::chrono::duration_cast<std::chrono::milliseconds>(endDue - Clock::now()) + Stretched(kPromptExit);
+  const auto ended = game.process().WaitForExit(untilWellPastTheEnd);
+  ASSERT_FALSE(ended) << "the closed window's clock scrolled an End: " << Described(ended);
+  EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
   const auto status = game.process().WaitForExit(Stretched(kCloseExit));

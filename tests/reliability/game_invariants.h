@@ -41,12 +41,20 @@ inline std::string BrokenInvariant(const Game& game, bool cellApplied) {
       const LabelControl& label = controls.Label[CellLabelNumber(col, row)];
       const auto where = [&] { return " at column " + std::to_string(col) + " row " + std::to_string(row); };
       if (label.caption != style.caption) return "caption " + label.caption + where();
-      // The bottom row carries the highlight and the colours moves restore.
-      if (row > 0 && (label.backColour != style.backColour || label.foreColour != style.foreColour)) {
-        return "colours" + where();
+      if (label.foreColour != style.foreColour) return "fore colour" + where();
+      // A bottom cell may carry the highlight; a move gives back the colour
+      // it was drawn with, or the highlight a later click left behind.
+      const bool mayBeHighlighted = row == 0;
+      const auto drawnOrHighlight = [&](Colour colour) {
+        return colour == style.backColour || (mayBeHighlighted && colour == kHighlightColour);
+      };
+      if (!drawnOrHighlight(label.backColour)) return "back colour" + where();
+      if (row == 0 && !drawnOrHighlight(state.SavedColours[col])) {
+        return "saved colour of column " + std::to_string(col);
       }
     }
   }
+  if (state.SavedColours[kBoardColumns - 1] != 0) return "saved colour of the unused column";
   return "";
 }
 

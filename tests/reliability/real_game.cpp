@@ -22,7 +22,8 @@ constexpr int kFirstCellX = 44, kCellPitch = 36, kCellCentreX = 18;
 constexpr int kBottomRowY = 96 + 8;
 constexpr int kWebLabelX = 48 + 20, kWebLabelY = 184 + 8;
 // The web window's ">>" label, in its client area.
-constexpr int kSiteRootLabelX = 12 + 8, kSiteRootLabelY = 476 + 10;
+constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};  // too far apart for a double click
+constexpr int kSiteRootLabelY = 476 + 10;
 
 constexpr auto kWindowTimeout = 20s;
 constexpr auto kPageTimeout = 20s;
@@ -130,8 +131,8 @@ std::optional<WindowOnScreen> RealGame::OpenWebWindow() {
   return web;
 }
 
-bool RealGame::ClickSiteRootLabel(const WindowOnScreen& webWindow) {
-  return desktop_->ClickAt(webWindow.x + kSiteRootLabelX, webWindow.y + kSiteRootLabelY);
+bool RealGame::ClickSiteRootLabel(const WindowOnScreen& webWindow, int nth) {
+  return desktop_->ClickAt(webWindow.x + kSiteRootLabelXs[nth % 2], webWindow.y + kSiteRootLabelY);
 }
 
 void RealGame::LoseTheDisplay() {

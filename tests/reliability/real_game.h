@@ -68,7 +68,7 @@ class RealGame {
   bool RaiseMainWindow() { return desktop_->Raise(window_); }
   // The "WEB" label, then the web window shown with the guide page asked for.
   std::optional<WindowOnScreen> OpenWebWindow();
-  bool ClickSiteRootLabel(const WindowOnScreen& webWindow);
+  bool ClickSiteRootLabel(const WindowOnScreen& webWindow, int nth = 0);  // as ClickFrameSurface
 
   // The X server dies under the game.
   void LoseTheDisplay();

@@ -131,7 +131,8 @@ ScriptLines StormDesktop::LinesFor(const StormAct& act) const {
       if (IsBottomCell(grabber, &column)) line = "click cell " + std::to_string(column);
       if (grabber == &window_->frame()) line = "click frame";
       if (line.empty()) return {};
-      return ScriptLines(static_cast<std::size_t>(act.clicks), line);
+      // The second press of a double click is no click of its own.
+      return {line};
     }
     case Kind::KeyPress:
     case Kind::KeyRepeat: {

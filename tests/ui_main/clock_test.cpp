@@ -109,6 +109,27 @@ class ClockTest : public QObject {
     QVERIFY(window->game().ended);
     QCOMPARE(window->label(kScoreLabel).shown(), scoreBefore);
   }
+
+  // The closed window's game takes nothing more: its clock stops for good,
+  // and neither a tick due nor a key or click changes it.
+  void closingTheWindowEndsItsGame() {
+    auto window = ShownWindow(Selected(3));
+    QVERIFY(window);
+    QVERIFY(window->clock().isRunning());
+    QSignalSpy closed(window.get(), &MainWindow::closed);
+    QVERIFY(window->close());
+    QCOMPARE(closed.count(), 1);
+    QVERIFY(!window->clock().isRunning());
+
+    emit const_cast<GameClock&>(window->clock()).ticked();
+    QTest::keyClick(window.get(), Qt::Key_Right);
+    Click(window->frame(), {10, 60});
+    Click(window->label(CellLabelNumber(5, 0)));
+    QCOMPARE(window->game(), Selected(3));
+    QVERIFY(!window->clock().isRunning());
+    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QVERIFY(!ticks.wait(700));
+  }
 };
 
 }  // namespace tavrilo::testing

@@ -30,6 +30,7 @@ constexpr int kHoldMs = 1300;
 constexpr int kSearchPauseMs = 50;
 constexpr int kSettleAfterReleaseMs = 300;
 constexpr int kMostMoves = 60;  // repeats at 25 a second
+constexpr int kWithinADoubleClickMs = 80;
 
 // Plays the events on a predicted game; false when they ended it. The clock
 // ticks that come by before the screenshot change only the tick bar and the
@@ -69,7 +70,9 @@ std::optional<int> TicksShown(const QImage& screen, Game predicted, int fewestTi
 QPoint BottomCellOnScreen(int column) {
   return kClientAreaOnScreen + QPoint(144 + 44 + 36 * column + 18, 96 + 96 + 8);
 }
-QPoint FrameSurfaceOnScreen() { return kClientAreaOnScreen + QPoint(144 + 10, 96 + 60); }
+// Clicks in a row alternate between two places of the frame's surface, far
+// enough apart that no two of them make a double click.
+QPoint FrameSurfaceOnScreen(int nth = 0) { return kClientAreaOnScreen + QPoint(144 + 10, 96 + (nth % 2 ? 80 : 60)); }
 
 // The first bottom-row column whose click and a move right keep the game
 // going, so that the screen has something to show.
@@ -181,6 +184,20 @@ class EndToEndTest : public QObject {
     QVERIFY2(ticks.has_value(), "the key still counted as held");
   }
 
+  // The second press of a double click is no click: the board scrolls once.
+  void doubleClickOnTheFrameScrollsOnce() {
+    QVERIFY(XDoTool({QStringLiteral("mousemove"), QString::number(FrameSurfaceOnScreen().x()),
+                     QString::number(FrameSurfaceOnScreen().y()), QStringLiteral("click"),
+                     QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
+                     QString::number(kWithinADoubleClickMs), QStringLiteral("1")}));
+    const std::optional<int> ticks = WaitForScreen([](Game& g) { return Frame1Click(g) == Outcome::Continue; });
+    QVERIFY2(ticks.has_value(), "the screen does not show one scroll");
+    // Two scrolls would show two more levels; no tick count explains them.
+    Game twice = StartedGame();
+    QVERIFY(Frame1Click(twice) == Outcome::Continue);
+    if (Frame1Click(twice) == Outcome::Continue) QVERIFY(!TicksShown(ClientAreaOnScreen(), twice, 0));
+  }
+
   void endCellClosesEverythingWithStatusZero() {
     // Scrolls started on the frame bring each column's cells down; take the
     // column whose "End" comes soonest.
@@ -201,7 +218,7 @@ class EndToEndTest : public QObject {
     }
     QVERIFY2(endColumn >= 0, "no \"End\" comes down within the scrolls tried");
     QVERIFY(ClickAt(BottomCellOnScreen(endColumn)));
-    for (int n = 0; n < scrolls; ++n) QVERIFY(ClickAt(FrameSurfaceOnScreen()));
+    for (int n = 0; n < scrolls; ++n) QVERIFY(ClickAt(FrameSurfaceOnScreen(n)));
     QVERIFY(game_->waitForFinished(kSettleMs));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);

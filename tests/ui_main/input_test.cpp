@@ -154,6 +154,37 @@ class InputTest : public QObject {
     QCOMPARE(window->game(), StartedGame());
   }
 
+  // A double click as the window system delivers it: press, release, and a
+  // second press that comes as a double click, and its release.
+  void doubleClickIsOneClick_data() {
+    QTest::addColumn<QString>("control");
+    QTest::newRow("frame") << QStringLiteral("frame");
+    QTest::newRow("bottom cell") << QStringLiteral("cell");
+    QTest::newRow("WEB") << QStringLiteral("web");
+  }
+
+  void doubleClickIsOneClick() {
+    QFETCH(QString, control);
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QWidget* target = &window->frame();
+    QPoint where(10, 60);
+    if (control == QLatin1String("cell")) target = &window->label(CellLabelNumber(2, 0));
+    if (control == QLatin1String("web")) target = &window->label(kWebLinkLabel);
+    if (target != &window->frame()) where = target->rect().center();
+    QSignalSpy clicks(target, SIGNAL(clicked()));
+    QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
+
+    QTest::mouseDClick(window->windowHandle(), Qt::LeftButton, Qt::NoModifier, InWindow(*target, where));
+    QCOMPARE(clicks.count(), 1);
+    QCOMPARE(webClicks.count(), control == QLatin1String("web") ? 1 : 0);
+    Game expected = StartedGame();
+    if (control == QLatin1String("frame")) (void)Frame1Click(expected);
+    if (control == QLatin1String("cell")) (void)BottomCellClick(expected, 2);
+    QCOMPARE(window->game(), expected);
+    QVERIFY(ShowsModel(*window));
+  }
+
   void rightButtonOrDragOffDoesNotClick() {
     auto window = ShownWindow();
     QVERIFY(window);

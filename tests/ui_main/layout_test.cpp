@@ -259,20 +259,59 @@ class LayoutTest : public QObject {
     }
   }
 
-  void systemColoursComeFromThePalette() {
+  // A dark desktop theme must not turn the black text on the light cells
+  // light: the window looks the same whatever the palette.
+  void windowLooksTheSameUnderADarkPalette() {
+    const QImage underDefault = EnlargedWindowImage();
+    const QPalette original = QApplication::palette();
+    QApplication::setPalette(DarkPalette());
+    const QImage underDark = EnlargedWindowImage();
+    QApplication::setPalette(original);
+    QVERIFY(!underDefault.isNull());
+    QCOMPARE(underDark.size(), underDefault.size());
+    QVERIFY(underDark == underDefault);
+
     auto window = ShownWindow();
     QVERIFY(window);
-    QPalette palette = window->palette();
-    palette.setColor(QPalette::WindowText, QColor(200, 0, 0));
-    palette.setColor(QPalette::Button, QColor(0, 200, 0));
-    palette.setColor(QPalette::ButtonText, QColor(0, 0, 200));
-    window->setPalette(palette);
+    QApplication::setPalette(DarkPalette());
     window->resize(700, 300);
     QCoreApplication::processEvents();
     const QImage image = Grab(*window);
-    QVERIFY(HasPixelOf(image, InWindow(window->label(kScoreLabel)), QColor(200, 0, 0)));
-    QVERIFY(HasPixelOf(image, InWindow(window->label(kWebLinkLabel)), QColor(0, 0, 200)));
-    QCOMPARE(PixelAt(image, {650, 100}), QColor(0, 200, 0));
+    QApplication::setPalette(original);
+    QVERIFY(HasPixelOf(image, InWindow(window->label(kScoreLabel)), Qt::black));
+    QVERIFY(HasPixelOf(image, InWindow(window->label(kWebLinkLabel)), Qt::black));
+    QCOMPARE(PixelAt(image, {650, 100}), QColor(0xF0, 0xF0, 0xF0));
+  }
+
+  void systemColoursAreTheStandardLightOnes() {
+    QCOMPARE(OnScreen(kButtonFaceColour), QColor(0xF0, 0xF0, 0xF0));
+    QCOMPARE(OnScreen(kButtonTextColour), QColor(Qt::black));
+    QCOMPARE(OnScreen(kWindowTextColour), QColor(Qt::black));
+    QCOMPARE(OnScreen(kWindowFrameColour), QColor(Qt::black));
+    QCOMPARE(OnScreen(0x80000005), QColor(Qt::white));  // window background
+    QCOMPARE(OnScreen(0x800000FF), QColor(Qt::black));  // no such system colour
+    QCOMPARE(OnScreen(0x00336699), QColor(0x99, 0x66, 0x33));
+  }
+
+ private:
+  static QPalette DarkPalette() {
+    QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text}) {
+      dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+    }
+    return dark;
+  }
+
+  // A played game in a window made larger than its picture, so the button
+  // face shows too.
+  static QImage EnlargedWindowImage() {
+    Game game = StartedGame();
+    if (BottomCellClick(game, 0) != Outcome::Continue) return {};
+    auto window = ShownWindow(game);
+    if (!window) return {};
+    window->resize(700, 300);
+    QCoreApplication::processEvents();
+    return Grab(*window);
   }
 };
 

@@ -37,7 +37,7 @@ inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame()) {
   return window;
 }
 
-inline QColor OnScreen(Colour colour) { return ResolveColour(colour, QApplication::palette()); }
+inline QColor OnScreen(Colour colour) { return ResolveColour(colour); }
 
 // Where a point of a control lies in the window.
 inline QPoint InWindow(const QWidget& control, QPoint local) {

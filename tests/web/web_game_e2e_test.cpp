@@ -29,12 +29,16 @@ constexpr char kWebEngineLibrary[] = "libQt6WebEngine";
 constexpr char kQtCoreLibrary[] = "libQt6Core";
 
 // Places in the main window's client area, in pixels.
-constexpr int kWebLabelX = 48 + 20, kWebLabelY = 184 + 8;
+constexpr int kWebLabelXs[] = {48 + 12, 48 + 28};
+constexpr int kWebLabelY = 184 + 8;
 constexpr int kFrameLeft = 144, kFrameTop = 96;
 constexpr int kBareFrameX = 10, kBareFrameYs[] = {40, 90};  // left of the grid
 constexpr int kBottomCellLeft = 44, kBottomCellTop = 96, kCellPitch = 36, kCellCentre = 18;
 constexpr int kCellCentreY = 8;
-constexpr int kSiteRootLabelX = 12 + 8, kSiteRootLabelY = 476 + 10;
+// Clicks in a row alternate between two places on the label, too far apart
+// to pair up into a double click.
+constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
+constexpr int kSiteRootLabelY = 476 + 10;
 constexpr int kMaxScrollsToAnEnd = 200;
 
 // Clicks on the board, found with the game itself, that reach an "End" cell.
@@ -107,11 +111,11 @@ class GameWithWebWindow : public ::testing::Test {
   }
 
   void ClickInGame(int x, int y) { x_->ClickAt(gameWindow_->x + x, gameWindow_->y + y); }
-  void ClickWeb() { ClickInGame(kWebLabelX, kWebLabelY); }
+  void ClickWeb() { ClickInGame(kWebLabelXs[webClicks_++ % 2], kWebLabelY); }
   void ClickSiteRoot() {
     const auto window = x_->FindShown(kWebWindowTitle);
     ASSERT_TRUE(window);
-    x_->ClickAt(window->x + kSiteRootLabelX, window->y + kSiteRootLabelY);
+    x_->ClickAt(window->x + kSiteRootLabelXs[siteRootClicks_++ % 2], window->y + kSiteRootLabelY);
   }
 
   std::optional<ShownWindow> OpenWebWindowAndWaitForGuidePage() {
@@ -147,6 +151,8 @@ class GameWithWebWindow : public ::testing::Test {
   std::filesystem::path scratch_;
   LocalHttpServer server_;
   std::unique_ptr<XWindows> x_;
+  int siteRootClicks_ = 0;
+  int webClicks_ = 0;
   pid_t game_ = -1;
   std::optional<ShownWindow> gameWindow_;
 };

@@ -28,7 +28,10 @@ constexpr char kQtCoreLibrary[] = "libQt6Core";
 // Driver buttons and the web window's ">>" label, from their windows' corners.
 constexpr int kWebButtonX = 50, kWebButtonY = 22;
 constexpr int kEndButtonX = 50, kEndButtonY = 57;
-constexpr int kSiteRootLabelX = 12 + 8, kSiteRootLabelY = 476 + 10;
+// Clicks in a row alternate between two places on the label, too far apart
+// to pair up into a double click.
+constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
+constexpr int kSiteRootLabelY = 476 + 10;
 
 // The game's own lines on stderr; the browser and Qt may add theirs.
 int GameLines(const std::string& errors) {
@@ -85,7 +88,7 @@ class WebLinkSession : public ::testing::Test {
   void ClickSiteRoot() {
     const auto window = x_->FindShown(kWebWindowTitle);
     ASSERT_TRUE(window);
-    x_->ClickAt(window->x + kSiteRootLabelX, window->y + kSiteRootLabelY);
+    x_->ClickAt(window->x + kSiteRootLabelXs[siteRootClicks_++ % 2], window->y + kSiteRootLabelY);
   }
 
   std::optional<ShownWindow> OpenWebWindowAndWaitForGuidePage() {
@@ -113,6 +116,7 @@ class WebLinkSession : public ::testing::Test {
   std::filesystem::path scratch_;
   LocalHttpServer server_;
   std::unique_ptr<XWindows> x_;
+  int siteRootClicks_ = 0;
   pid_t driver_ = -1;
   std::optional<ShownWindow> driverWindow_;
 };

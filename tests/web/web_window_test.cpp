@@ -114,6 +114,32 @@ class WebWindowTest : public QObject {
       QCOMPARE(shown.pixelColor(point), backColour);
   }
 
+  // The picture's edge and the ">>" label look the same under a dark
+  // desktop palette: black text, standard button face.
+  void looksTheSameUnderADarkPalette() {
+    const QRect labelArea(0, 440, 60, 104);
+    const QRect backArea(718, 0, 4, 544);
+    QWebEngineProfile profile;
+    const auto shownParts = [&] {
+      WebWindow window(addresses_, &profile);
+      window.show();
+      if (!QTest::qWaitForWindowExposed(&window)) return std::pair<QImage, QImage>{};
+      return std::pair{window.grab(labelArea).toImage(), window.grab(backArea).toImage()};
+    };
+    const auto underDefault = shownParts();
+    const QPalette original = QApplication::palette();
+    QPalette dark(QColor(0x20, 0x20, 0x20), QColor(0x30, 0x30, 0x30));
+    for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+      dark.setColor(role, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    const auto underDark = shownParts();
+    QApplication::setPalette(original);
+    QVERIFY(!underDefault.first.isNull() && !underDark.first.isNull());
+    QVERIFY(underDark.first == underDefault.first);
+    QVERIFY(underDark.second == underDefault.second);
+    QCOMPARE(underDark.second.pixelColor(3, 10), QColor(0xF0, 0xF0, 0xF0));
+  }
+
   void keepsItsNativeWindowWhenTheBrowserFirstDraws() {
     QWebEngineProfile profile;
     WebWindow window(addresses_, &profile);
@@ -150,6 +176,18 @@ class WebWindowTest : public QObject {
     QTest::mouseClick(window.Label1(), Qt::RightButton);
     QCOMPARE(clicks.count(), 0);
     QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QCOMPARE(clicks.count(), 1);
+  }
+
+  // As the window system delivers it: the second press comes as a double
+  // click, and is no click of its own.
+  void doubleClickOnTheLabelIsOneClick() {
+    QWebEngineProfile profile;
+    WebWindow window(addresses_, &profile);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QSignalSpy clicks(window.Label1(), &ClickableLabel::clicked);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.Label1()->geometry().center());
     QCOMPARE(clicks.count(), 1);
   }
 

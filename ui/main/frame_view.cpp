@@ -59,9 +59,8 @@ void FrameView::changeEvent(QEvent* event) {
 void FrameView::paintEvent(QPaintEvent* event) {
   ++paintCount_;
   QPainter painter(this);
-  const QPalette& colours = palette();
-  const QColor lineColour = ResolveColour(foreColour_, colours);
-  painter.fillRect(rect(), ResolveColour(backColour_, colours));
+  const QColor lineColour = ResolveColour(foreColour_);
+  painter.fillRect(rect(), ResolveColour(backColour_));
 
   MeasureCaption();
   const int lineTop = kWindowFontHeight / 2;
@@ -85,5 +84,7 @@ void FrameView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
 void FrameView::mouseReleaseEvent(QMouseEvent* event) {
   if (clicks_.Release(event, rect())) emit clicked();
 }
+
+void FrameView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
 
 }  // namespace tavrilo

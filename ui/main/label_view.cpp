@@ -47,12 +47,11 @@ bool LabelView::Show(const LabelControl& control) {
 void LabelView::paintEvent(QPaintEvent*) {
   ++paintCount_;
   QPainter painter(this);
-  const QPalette& colours = palette();
-  if (look_.opaque) painter.fillRect(rect(), ResolveColour(shown_.backColour, colours));
-  if (look_.border) DrawFlatBorder(painter, rect(), ResolveColour(kWindowFrameColour, colours));
+  if (look_.opaque) painter.fillRect(rect(), ResolveColour(shown_.backColour));
+  if (look_.border) DrawFlatBorder(painter, rect(), ResolveColour(kWindowFrameColour));
   if (caption_.isEmpty()) return;
   ShapeCaption();
-  painter.setPen(ResolveColour(shown_.foreColour, colours));
+  painter.setPen(ResolveColour(shown_.foreColour));
   glyphs_.Draw(painter, TextOrigin());
 }
 
@@ -81,8 +80,9 @@ void LabelView::mouseReleaseEvent(QMouseEvent* event) {
   if (clicks_.Release(event, rect())) emit clicked();
 }
 
+void LabelView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
+
 void LabelView::changeEvent(QEvent* event) {
-  if (event->type() == QEvent::PaletteChange) update();
   if (event->type() == QEvent::FontChange) glyphsShaped_ = false;
   QWidget::changeEvent(event);
 }

@@ -58,22 +58,35 @@ void MainWindow::BuildControls() {
 void MainWindow::ConnectEvents() {
   for (int col = 0; col < kShownColumns; ++col) {
     connect(labels_[CellLabelNumber(col, 0)], &LabelView::clicked, this,
-            [this, col] { Deliver(BottomCellClick(game_, col)); });
+            [this, col] { Handle([this, col] { return BottomCellClick(game_, col); }); });
   }
-  connect(frame_, &FrameView::clicked, this, [this] { Deliver(Frame1Click(game_)); });
+  connect(frame_, &FrameView::clicked, this, [this] { Handle([this] { return Frame1Click(game_); }); });
   connect(labels_[kWebLinkLabel], &LabelView::clicked, this, &MainWindow::webLinkClicked);
-  connect(&clock_, &GameClock::ticked, this, [this] { Deliver(Timer1Tick(game_)); });
+  connect(&clock_, &GameClock::ticked, this, [this] { Handle([this] { return Timer1Tick(game_); }); });
 
   keyStateFeeder_ = new KeyStateFeeder(game_.keys, *this, this);
   QCoreApplication::instance()->installEventFilter(keyStateFeeder_);
 }
 
 // No control takes the focus, so every key comes to the window itself.
-void MainWindow::keyPressEvent(QKeyEvent*) { Deliver(Form1KeyDown(game_)); }
+void MainWindow::keyPressEvent(QKeyEvent*) {
+  Handle([this] { return Form1KeyDown(game_); });
+}
 
+// Nothing opens the window again, so its game ends with it: the clock stops
+// for good, and no "End" can come later to close the web window under the
+// user.
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
+  gameClosed_ = true;
+  clock_.Follow({game_.controls.Timer1.interval, false});
+  QCoreApplication::instance()->removeEventFilter(keyStateFeeder_);
   emit closed();
+}
+
+void MainWindow::Handle(const std::function<Outcome()>& event) {
+  if (gameClosed_) return;
+  Deliver(event());
 }
 
 void MainWindow::Deliver(Outcome outcome) {
@@ -118,7 +131,7 @@ void MainWindow::paintEvent(QPaintEvent*) {
   painter.drawPixmap(0, 0, background);
 
   const QSize pictureSize = artwork_.background.size();
-  const QColor backColour = ResolveColour(kButtonFaceColour, palette());
+  const QColor backColour = ResolveColour(kButtonFaceColour);
   if (width() > pictureSize.width()) {
     painter.fillRect(QRect(pictureSize.width(), 0, width() - pictureSize.width(), height()), backColour);
   }

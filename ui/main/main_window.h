@@ -2,6 +2,7 @@
 
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <string>
 
 #include "form1_artwork.h"
@@ -42,7 +43,7 @@ class MainWindow final : public QWidget {
   void webLinkClicked();
   // An "End" cell ended the program; the window has hidden itself.
   void programEnded();
-  // The user closed the window.
+  // The user closed the window, which ended its game.
   void closed();
 
  protected:
@@ -53,6 +54,8 @@ class MainWindow final : public QWidget {
  private:
   void BuildControls();
   void ConnectEvents();
+  // Runs a tick, key or click of the game, unless the window has closed.
+  void Handle(const std::function<Outcome()>& event);
   void Deliver(Outcome outcome);
   void ShowModel();
   void ShowTitle(const std::string& caption);
@@ -66,6 +69,7 @@ class MainWindow final : public QWidget {
   KeyStateFeeder* keyStateFeeder_ = nullptr;
   std::string shownTitle_;
   int labelsChangedByLastEvent_ = 0;
+  bool gameClosed_ = false;
 };
 
 }  // namespace tavrilo

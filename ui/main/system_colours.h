@@ -1,7 +1,6 @@
 #pragma once
 
 #include <QColor>
-#include <QPalette>
 
 #include "game/colour.h"
 
@@ -11,7 +10,9 @@ namespace tavrilo {
 inline constexpr Colour kWindowFrameColour = 0x80000006;
 
 // A colour as the game holds it, on screen: 0x00BBGGRR as it stands, a
-// system colour from the palette.
-QColor ResolveColour(Colour colour, const QPalette& palette);
+// system colour from the game's own light system colours. The artwork and
+// the cells are light, so the desktop's colour theme has no say: dark theme
+// text on cream cells could not be read.
+QColor ResolveColour(Colour colour);
 
 }  // namespace tavrilo

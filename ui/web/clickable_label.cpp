@@ -16,4 +16,9 @@ void ClickableLabel::mouseReleaseEvent(QMouseEvent* event) {
   if (wasPressed && rect().contains(event->position().toPoint())) emit clicked();
 }
 
+void ClickableLabel::mouseDoubleClickEvent(QMouseEvent* event) {
+  pressed_ = false;
+  event->accept();
+}
+
 }  // namespace tavrilo

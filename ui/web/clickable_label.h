@@ -4,7 +4,8 @@
 
 namespace tavrilo {
 
-// A label with a Click: a left press and release both on the label.
+// A label with a Click: a left press and release both on the label. The
+// second press of a double click is no click.
 class ClickableLabel : public QLabel {
   Q_OBJECT
 
@@ -17,6 +18,7 @@ class ClickableLabel : public QLabel {
  protected:
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   bool pressed_ = false;

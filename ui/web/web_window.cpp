@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
+#include <QPalette>
 #include <QQuickWidget>
 #include <QRect>
 #include <QUrl>
@@ -32,6 +33,18 @@ QFont WindowFont() {
   return font;
 }
 
+// The standard light system colours: the artwork is light, so a dark
+// desktop theme must not give the ">>" light text or the back colour a dark
+// grey.
+QPalette LightPalette() {
+  const QColor buttonFace(0xF0, 0xF0, 0xF0);
+  const QColor text(Qt::black);
+  QPalette palette(buttonFace);
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, buttonFace);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, text);
+  return palette;
+}
+
 }  // namespace
 
 WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget* parent)
@@ -42,6 +55,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   setWindowTitle(QString::fromLatin1(kCaption));
   setWindowIcon(WebWindowIcon());
   setFont(WindowFont());
+  setPalette(LightPalette());
   setGeometry(kClientArea);
 
   // The browser draws through a texture, which makes Qt recreate a shown

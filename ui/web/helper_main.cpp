@@ -26,6 +26,9 @@ int main(int argc, char* argv[]) {
   // The browser's start-up report would land on the game's stderr every time.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   QApplication app(argc, argv);
+  // The web window belongs to the game's menu entry and icon, also on Wayland,
+  // where this names the window's application.
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.
   app.setQuitOnLastWindowClosed(false);
   tavrilo::GameChannel channel(pipe);

@@ -10,6 +10,7 @@
 
 #include <QPoint>
 #include <QProcess>
+#include <QThread>
 #include <chrono>
 #include <optional>
 
@@ -27,6 +28,7 @@ constexpr auto kExitDeadline = 10s;
 constexpr int kClientWidth = 567;
 constexpr int kClientHeight = 240;
 constexpr int kMostFrameClicks = 30;
+constexpr int kPollPauseMs = 50;
 const QString kGameTitle = QStringLiteral("Tavrilo");
 const QString kWebWindowTitle = QStringLiteral("Morvantel Game");
 
@@ -34,6 +36,8 @@ const QString kWebWindowTitle = QStringLiteral("Morvantel Game");
 // bottom-row cell, a spot of the frame's own surface beside the cells, and
 // the "WEB" label.
 QPoint BottomCell(int column) { return {206 + 36 * column, 200}; }
+// Inside a bottom-row cell's border, clear of its caption.
+QPoint BottomCellBackground(int column) { return {191 + 36 * column, 195}; }
 const QPoint kFrameSurface{164, 156};
 const QPoint kWebLabel{68, 192};
 
@@ -53,14 +57,21 @@ std::optional<QPoint> ClientAreaOnDesktop(const WaylandWindow& window) {
 // title the first tick of the clock then writes.
 struct FirstClick {
   int column = 0;
+  unsigned backColourBefore = 0;  // 0xRRGGBB
   QString titleAfterFirstTick;
 };
+
+unsigned Rgb(Colour colour) {
+  return ((colour & 0xFFU) << 16) | (colour & 0xFF00U) | ((colour >> 16) & 0xFFU);
+}
 std::optional<FirstClick> AClickThatStartsTheGame() {
   for (int column = 0; column < kShownColumns; ++column) {
     Game game = StartedGame();
+    const Colour before = game.controls.Label[CellLabelNumber(column, 0)].backColour;
+    if (IsSystemColour(before) || before == kHighlightColour) continue;
     if (BottomCellClick(game, column) != Outcome::Continue) continue;
     if (Timer1Tick(game) != Outcome::Continue) continue;
-    return FirstClick{column, QString::fromStdString(game.controls.Form1.caption)};
+    return FirstClick{column, Rgb(before), QString::fromStdString(game.controls.Form1.caption)};
   }
   return std::nullopt;
 }
@@ -105,6 +116,17 @@ class WaylandGame : public ::testing::Test {
     game_.waitForFinished();
   }
 
+  // Waits up to the deadline for Weston to show this colour there.
+  bool WaitForColour(QPoint inClientArea, unsigned rgb, std::chrono::milliseconds deadline) {
+    const QPoint onDesktop = clientArea_ + inClientArea;
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    do {
+      if (weston_.Pixel(onDesktop.x(), onDesktop.y()) == rgb) return true;
+      QThread::msleep(kPollPauseMs);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+
   void Click(QPoint inClientArea) {
     const QPoint onDesktop = clientArea_ + inClientArea;
     ASSERT_TRUE(weston_.Click(onDesktop.x(), onDesktop.y()));
@@ -128,8 +150,12 @@ TEST_F(WaylandGame, ABottomCellClickStartsTheClock) {
   ASSERT_NE(click->titleAfterFirstTick, kGameTitle);
   // Nothing moves until the player acts.
   EXPECT_TRUE(weston_.WaitForWindow(kGameTitle, 0ms));
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(click->column), click->backColourBefore, kWindowDeadline))
+      << "the cell does not show the board's colour";
 
   Click(BottomCell(click->column));
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(click->column), Rgb(kHighlightColour), kWindowDeadline))
+      << "the clicked cell is not highlighted";
   EXPECT_TRUE(weston_.WaitForWindow(click->titleAfterFirstTick, kWindowDeadline))
       << "the clock never wrote " << click->titleAfterFirstTick.toStdString() << " into the title";
   EXPECT_EQ(game_.state(), QProcess::Running);

@@ -167,6 +167,16 @@ bool WestonSession::Click(int x, int y) {
          ReadLine() == QByteArrayLiteral("ok");
 }
 
+std::optional<unsigned> WestonSession::Pixel(int x, int y) {
+  if (!Send(QByteArrayLiteral("pixel ") + QByteArray::number(x) + ' ' + QByteArray::number(y))) return std::nullopt;
+  const auto line = ReadLine();
+  if (!line || !line->startsWith("pixel ")) return std::nullopt;
+  bool ok = false;
+  const unsigned colour = line->mid(6).toUInt(&ok, 16);
+  if (!ok) return std::nullopt;
+  return colour;
+}
+
 QString WestonSession::Log() const {
   QFile log(runtimeDir_.filePath(QStringLiteral("weston.log")));
   if (!log.open(QIODevice::ReadOnly)) return {};

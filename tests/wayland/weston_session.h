@@ -43,6 +43,8 @@ class WestonSession {
   bool WaitForNoWindow(const QString& title, std::chrono::milliseconds deadline);
 
   bool Click(int x, int y);
+  // The colour Weston last drew at this place of the desktop, as 0xRRGGBB.
+  std::optional<unsigned> Pixel(int x, int y);
   QString Log() const;
 
  private:

@@ -13,6 +13,7 @@
  *                     then "end"
  *   click X Y      -> left button pressed and released at X, Y; "ok"
  *   key CODE       -> the key with this evdev code pressed and released; "ok"
+ *   pixel X Y      -> "pixel RRGGBB", the colour Weston last drew there
  * Anything else is answered with "error". */
 
 #define _GNU_SOURCE  /* accept4 */
@@ -107,14 +108,35 @@ static void press_key(struct test_input *input, uint32_t code) {
   notify_key(&input->seat, &now, code, WL_KEYBOARD_KEY_STATE_RELEASED, STATE_UPDATE_AUTOMATIC);
 }
 
+static void read_pixel(struct control_client *client, int x, int y) {
+  struct weston_compositor *compositor = client->input->compositor;
+  struct weston_output *output;
+  char line[kMaxLine];
+  wl_list_for_each(output, &compositor->output_list, link) {
+    const int left = x - output->x;
+    const int top = y - output->y;
+    if (left < 0 || top < 0 || left >= output->width || top >= output->height) continue;
+    uint32_t argb = 0;
+    if (compositor->renderer->read_pixels(output, PIXMAN_a8r8g8b8, &argb, (uint32_t)left, (uint32_t)top, 1, 1) < 0)
+      break;
+    snprintf(line, sizeof line, "pixel %06x\n", argb & 0xffffffu);
+    reply(client, line);
+    return;
+  }
+  reply(client, "error\n");
+}
+
 static void run_command(struct control_client *client, const char *command) {
   double x, y;
   unsigned code;
+  int px, py;
   if (strcmp(command, "windows") == 0) {
     list_windows(client);
   } else if (sscanf(command, "click %lf %lf", &x, &y) == 2) {
     click(client->input, x, y);
     reply(client, "ok\n");
+  } else if (sscanf(command, "pixel %d %d", &px, &py) == 2) {
+    read_pixel(client, px, py);
   } else if (sscanf(command, "key %u", &code) == 1) {
     press_key(client->input, code);
     reply(client, "ok\n");

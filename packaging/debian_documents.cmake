@@ -44,7 +44,12 @@ configure_file(tavrilo.6.in tavrilo.6 @ONLY)
 tavrilo_gzip(${CMAKE_CURRENT_BINARY_DIR}/tavrilo.6 ${CMAKE_CURRENT_BINARY_DIR}/tavrilo.6.gz)
 set(TAVRILO_MAN_PAGE ${CMAKE_CURRENT_BINARY_DIR}/tavrilo.6.gz)
 
+# A package's lintian overrides, if it needs any, are lintian/<package>,
+# each override under a comment that says why.
 function(tavrilo_install_package_documents package component)
   install(FILES ${CMAKE_CURRENT_BINARY_DIR}/copyright ${CMAKE_CURRENT_BINARY_DIR}/changelog.gz
           DESTINATION ${CMAKE_INSTALL_DATADIR}/doc/${package} COMPONENT ${component})
+  if(EXISTS ${CMAKE_CURRENT_SOURCE_DIR}/lintian/${package})
+    install(FILES lintian/${package} DESTINATION ${CMAKE_INSTALL_DATADIR}/lintian/overrides COMPONENT ${component})
+  endif()
 endfunction()

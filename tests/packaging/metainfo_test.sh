@@ -10,17 +10,18 @@ explained="$2"
 status=0
 report="$(appstreamcli validate --pedantic --no-net --no-color "$metainfo" 2>&1)" || status=$?
 echo "$report"
-# Issue lines read "X: component:line: tag detail", X one of E W I P.
-tags="$(echo "$report" | sed -n -E 's/^[EWIP]: [^ ]+ ([a-z0-9-]+).*/\1/p')"
-if [ "$status" -ne 0 ] && [ -z "$tags" ]; then
+# Issue lines read "X: component:line: tag detail", X one of E W I P; the
+# list explains an issue by its tag and detail.
+issues="$(echo "$report" | sed -n -E 's/^[EWIP]: [^ ]+ //p')"
+if [ "$status" -ne 0 ] && [ -z "$issues" ]; then
   echo "FAIL: appstreamcli failed without naming an issue" >&2
   exit 1
 fi
-unexplained=""
-for tag in $tags; do
-  grep -q -x "$tag" "$explained" || unexplained="$unexplained $tag"
-done
+unexplained="$(echo "$issues" | while read -r issue; do
+  [ -z "$issue" ] || grep -q -x -F "$issue" "$explained" || echo "  $issue"
+done)"
 if [ -n "$unexplained" ]; then
-  echo "FAIL: issues nobody explained:$unexplained" >&2
+  echo "FAIL: issues nobody explained:" >&2
+  echo "$unexplained" >&2
   exit 1
 fi

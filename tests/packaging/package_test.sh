@@ -192,8 +192,13 @@ if [ "$with_web" = ON ]; then
   [ -x /usr/libexec/tavrilo/tavrilo-web ] || fail "installed web helper missing"
   start_game
   click_web
-  wait_for_window '^Morvantel Game$' 60 >/dev/null ||
+  web_window="$(wait_for_window '^Morvantel Game$' 60)" ||
     { cat "$work/game.log"; fail "the installed web helper showed no web window"; }
   echo "with the web package: \"WEB\" opens the web window"
+  # Both windows belong to the game's menu entry.
+  game_class="$(DISPLAY="$display" xprop -id "$window" WM_CLASS)"
+  web_class="$(DISPLAY="$display" xprop -id "$web_window" WM_CLASS)"
+  echo "$game_class" | grep -q -i '"tavrilo"' || fail "the game's window class: $game_class"
+  [ "${web_class#*=}" = "${game_class#*=}" ] || fail "the web window's class, $web_class, is not the game's, $game_class"
   stop_game
 fi

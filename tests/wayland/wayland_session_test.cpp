@@ -7,6 +7,7 @@
 // it likes: the test asks Weston where they are.
 
 #include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
 
 #include <QPoint>
 #include <QProcess>
@@ -159,6 +160,45 @@ TEST_F(WaylandGame, ABottomCellClickStartsTheClock) {
   EXPECT_TRUE(weston_.WaitForWindow(click->titleAfterFirstTick, kWindowDeadline))
       << "the clock never wrote " << click->titleAfterFirstTick.toStdString() << " into the title";
   EXPECT_EQ(game_.state(), QProcess::Running);
+}
+
+// A first click and a Right press after it that keep the game going, and
+// the colours the two cells then show.
+struct MoveRight {
+  int column = 0;
+  unsigned leftBehind = 0;  // 0xRRGGBB
+  unsigned entered = 0;
+};
+std::optional<MoveRight> AMoveRight() {
+  for (int column = 0; column < kShownColumns; ++column) {
+    Game game = StartedGame();
+    if (BottomCellClick(game, column) != Outcome::Continue) continue;
+    game.keys.Press(kVirtualKeyRight);
+    const Outcome moved = Form1KeyDown(game);
+    game.keys.Release(kVirtualKeyRight);
+    if (moved != Outcome::Continue) continue;
+    const int next = (column + 1) % kShownColumns;
+    const Colour leftBehind = game.controls.Label[CellLabelNumber(column, 0)].backColour;
+    if (IsSystemColour(leftBehind) || leftBehind == kHighlightColour) continue;
+    return MoveRight{column, Rgb(leftBehind), Rgb(game.controls.Label[CellLabelNumber(next, 0)].backColour)};
+  }
+  return std::nullopt;
+}
+
+TEST_F(WaylandGame, TheRightKeyMovesTheCursor) {
+  const auto move = AMoveRight();
+  ASSERT_TRUE(move) << "no first click and Right press keep this game going";
+  ASSERT_EQ(move->entered, Rgb(kHighlightColour));
+  const int next = (move->column + 1) % kShownColumns;
+
+  // The click also makes the window the active one, which has the keyboard.
+  Click(BottomCell(move->column));
+  ASSERT_TRUE(WaitForColour(BottomCellBackground(move->column), Rgb(kHighlightColour), kWindowDeadline));
+  ASSERT_TRUE(weston_.PressKey(KEY_RIGHT));
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(next), move->entered, kWindowDeadline))
+      << "the cell to the right is not highlighted";
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(move->column), move->leftBehind, kWindowDeadline))
+      << "the cell left behind keeps the highlight";
 }
 
 TEST_F(WaylandGame, AnEndCellEndsTheProgram) {

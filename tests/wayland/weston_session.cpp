@@ -167,6 +167,10 @@ bool WestonSession::Click(int x, int y) {
          ReadLine() == QByteArrayLiteral("ok");
 }
 
+bool WestonSession::PressKey(unsigned code) {
+  return Send(QByteArrayLiteral("key ") + QByteArray::number(code)) && ReadLine() == QByteArrayLiteral("ok");
+}
+
 std::optional<unsigned> WestonSession::Pixel(int x, int y) {
   if (!Send(QByteArrayLiteral("pixel ") + QByteArray::number(x) + ' ' + QByteArray::number(y))) return std::nullopt;
   const auto line = ReadLine();

@@ -43,6 +43,8 @@ class WestonSession {
   bool WaitForNoWindow(const QString& title, std::chrono::milliseconds deadline);
 
   bool Click(int x, int y);
+  // Presses and releases the key with this evdev code (linux/input-event-codes.h).
+  bool PressKey(unsigned code);
   // The colour Weston last drew at this place of the desktop, as 0xRRGGBB.
   std::optional<unsigned> Pixel(int x, int y);
   QString Log() const;

@@ -9,13 +9,13 @@
 namespace tavrilo {
 namespace {
 
-// A game folder beside an installed helper folder, as in /usr/bin and
+// A game folder beside an installed helper folder, as in /usr/games and
 // /usr/libexec/tavrilo.
 class HelperLocation : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(root_.isValid());
-    ASSERT_TRUE(QDir(root_.path()).mkpath("bin"));
+    ASSERT_TRUE(QDir(root_.path()).mkpath("games"));
     ASSERT_TRUE(QDir(root_.path()).mkpath("libexec/tavrilo"));
   }
 
@@ -28,16 +28,16 @@ class HelperLocation : public ::testing::Test {
     ASSERT_TRUE(helper.setPermissions(permissions));
   }
 
-  QString GameDirectory() const { return Path("bin"); }
+  QString GameDirectory() const { return Path("games"); }
 
   static constexpr QFile::Permissions kExecutable = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner;
   QTemporaryDir root_;
 };
 
 TEST_F(HelperLocation, PrefersTheHelperBesideTheGame) {
-  PlaceHelper("bin/tavrilo-web", kExecutable);
+  PlaceHelper("games/tavrilo-web", kExecutable);
   PlaceHelper("libexec/tavrilo/tavrilo-web", kExecutable);
-  EXPECT_EQ(FindWebHelper(GameDirectory()), Path("bin/tavrilo-web"));
+  EXPECT_EQ(FindWebHelper(GameDirectory()), Path("games/tavrilo-web"));
 }
 
 TEST_F(HelperLocation, FindsTheInstalledHelper) {
@@ -46,13 +46,13 @@ TEST_F(HelperLocation, FindsTheInstalledHelper) {
 }
 
 TEST_F(HelperLocation, SkipsAFileThatCannotRun) {
-  PlaceHelper("bin/tavrilo-web", QFile::ReadOwner | QFile::WriteOwner);
+  PlaceHelper("games/tavrilo-web", QFile::ReadOwner | QFile::WriteOwner);
   PlaceHelper("libexec/tavrilo/tavrilo-web", kExecutable);
   EXPECT_EQ(FindWebHelper(GameDirectory()), Path("libexec/tavrilo/tavrilo-web"));
 }
 
 TEST_F(HelperLocation, NamesThePlaceBesideTheGameWhenThereIsNone) {
-  EXPECT_EQ(QDir::cleanPath(FindWebHelper(GameDirectory())), Path("bin/tavrilo-web"));
+  EXPECT_EQ(QDir::cleanPath(FindWebHelper(GameDirectory())), Path("games/tavrilo-web"));
 }
 
 }  // namespace

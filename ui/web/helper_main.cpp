@@ -16,6 +16,9 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr char kResourceNameVariable[] = "RESOURCE_NAME";
+constexpr char kGameResourceName[] = "tavrilo";
+constexpr char kGameClassName[] = "Tavrilo";
 
 }  // namespace
 
@@ -25,7 +28,13 @@ int main(int argc, char* argv[]) {
   tavrilo::PrepareBrowserEnvironment();
   // The browser's start-up report would land on the game's stderr every time.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  // The web window belongs to the game's menu entry and icon: on X11 by the
+  // game's window class (ICCCM's resource name, then the class name), on
+  // Wayland by the game's desktop file name.
+  if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
   QApplication app(argc, argv);
+  QApplication::setApplicationName(QString::fromLatin1(kGameClassName));
+  QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.
   app.setQuitOnLastWindowClosed(false);
   tavrilo::GameChannel channel(pipe);

@@ -1,0 +1,228 @@
+// The real game as a native Wayland client of Weston on its headless
+// backend, played with clicks that Weston's seat delivers as a mouse's: the
+// game's window must belong to its desktop entry, start the clock on a
+// bottom-row click, and end the program on an "End" cell.
+//
+// Wayland lets no client place its own windows, so Weston puts them where
+// it likes: the test asks Weston where they are.
+
+#include <gtest/gtest.h>
+#include <linux/input-event-codes.h>
+
+#include <QPoint>
+#include <QProcess>
+#include <QThread>
+#include <chrono>
+#include <optional>
+
+#include "game/game.h"
+#include "weston_session.h"
+
+namespace tavrilo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+
+constexpr auto kWindowDeadline = 20s;
+constexpr auto kWebWindowDeadline = 60s;
+constexpr auto kExitDeadline = 10s;
+constexpr int kClientWidth = 567;
+constexpr int kClientHeight = 240;
+constexpr int kMostFrameClicks = 30;
+constexpr int kPollPauseMs = 50;
+const QString kGameTitle = QStringLiteral("Tavrilo");
+const QString kWebWindowTitle = QStringLiteral("Morvantel Game");
+
+// Places in the main window's client area, in pixels: the middle of a
+// bottom-row cell, a spot of the frame's own surface beside the cells, and
+// the "WEB" label.
+QPoint BottomCell(int column) { return {206 + 36 * column, 200}; }
+// Inside a bottom-row cell's border, clear of its caption.
+QPoint BottomCellBackground(int column) { return {191 + 36 * column, 195}; }
+const QPoint kFrameSurface{164, 156};
+const QPoint kWebLabel{68, 192};
+
+// The client area inside the window's surface: Qt draws the decorations
+// that Weston leaves to clients, an equal border left, right and below and
+// the title bar above.
+std::optional<QPoint> ClientAreaOnDesktop(const WaylandWindow& window) {
+  const int sides = window.width - kClientWidth;
+  if (sides < 0 || sides % 2 != 0) return std::nullopt;
+  const int border = sides / 2;
+  const int titleBar = window.height - kClientHeight - border;
+  if (titleBar < 0) return std::nullopt;
+  return QPoint(window.x + border, window.y + titleBar);
+}
+
+// A first click on the bottom row after which the game goes on, and the
+// title the first tick of the clock then writes.
+struct FirstClick {
+  int column = 0;
+  unsigned backColourBefore = 0;  // 0xRRGGBB
+  QString titleAfterFirstTick;
+};
+
+unsigned Rgb(Colour colour) {
+  return ((colour & 0xFFU) << 16) | (colour & 0xFF00U) | ((colour >> 16) & 0xFFU);
+}
+std::optional<FirstClick> AClickThatStartsTheGame() {
+  for (int column = 0; column < kShownColumns; ++column) {
+    Game game = StartedGame();
+    const Colour before = game.controls.Label[CellLabelNumber(column, 0)].backColour;
+    if (IsSystemColour(before) || before == kHighlightColour) continue;
+    if (BottomCellClick(game, column) != Outcome::Continue) continue;
+    if (Timer1Tick(game) != Outcome::Continue) continue;
+    return FirstClick{column, Rgb(before), QString::fromStdString(game.controls.Form1.caption)};
+  }
+  return std::nullopt;
+}
+
+// Clicks on the frame, then one on a bottom cell (or none: the last frame
+// click does it) that ends the game.
+struct ClicksToAnEnd {
+  int frameClicks = 0;
+  std::optional<int> column;
+};
+std::optional<ClicksToAnEnd> FindClicksToAnEnd() {
+  Game game = StartedGame();
+  for (int frameClicks = 0; frameClicks <= kMostFrameClicks; ++frameClicks) {
+    for (int column = 0; column < kShownColumns; ++column) {
+      Game trial = game;
+      if (BottomCellClick(trial, column) == Outcome::ProgramEnded) return ClicksToAnEnd{frameClicks, column};
+    }
+    if (Frame1Click(game) == Outcome::ProgramEnded) return ClicksToAnEnd{frameClicks + 1, std::nullopt};
+  }
+  return std::nullopt;
+}
+
+class WaylandGame : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(weston_.StartError().isEmpty()) << weston_.StartError().toStdString();
+    game_.setProcessEnvironment(weston_.ClientEnvironment());
+    game_.setProcessChannelMode(QProcess::ForwardedChannels);
+    game_.start(QStringLiteral(TAVRILO_GAME), {});
+    ASSERT_TRUE(game_.waitForStarted());
+    const auto window = weston_.WaitForWindow(kGameTitle, kWindowDeadline);
+    ASSERT_TRUE(window) << "the game showed no window on Wayland\n" << weston_.Log().toStdString();
+    window_ = *window;
+    const auto clientArea = ClientAreaOnDesktop(window_);
+    ASSERT_TRUE(clientArea) << "a window of " << window_.width << "x" << window_.height;
+    clientArea_ = *clientArea;
+  }
+
+  void TearDown() override {
+    if (game_.state() == QProcess::NotRunning) return;
+    game_.kill();
+    game_.waitForFinished();
+  }
+
+  // Waits up to the deadline for Weston to show this colour there.
+  bool WaitForColour(QPoint inClientArea, unsigned rgb, std::chrono::milliseconds deadline) {
+    const QPoint onDesktop = clientArea_ + inClientArea;
+    const auto until = std::chrono::steady_clock::now() + deadline;
+    do {
+      if (weston_.Pixel(onDesktop.x(), onDesktop.y()) == rgb) return true;
+      QThread::msleep(kPollPauseMs);
+    } while (std::chrono::steady_clock::now() < until);
+    return false;
+  }
+
+  void Click(QPoint inClientArea) {
+    const QPoint onDesktop = clientArea_ + inClientArea;
+    ASSERT_TRUE(weston_.Click(onDesktop.x(), onDesktop.y()));
+  }
+
+  WestonSession weston_;
+  QProcess game_;
+  WaylandWindow window_;
+  QPoint clientArea_;
+};
+
+TEST_F(WaylandGame, TheWindowBelongsToTheGamesDesktopEntry) {
+  EXPECT_EQ(window_.appId.toStdString(), TAVRILO_APP_ID);
+  EXPECT_GE(window_.width, kClientWidth);
+  EXPECT_GE(window_.height, kClientHeight);
+}
+
+TEST_F(WaylandGame, ABottomCellClickStartsTheClock) {
+  const auto click = AClickThatStartsTheGame();
+  ASSERT_TRUE(click) << "every first click ends this game";
+  ASSERT_NE(click->titleAfterFirstTick, kGameTitle);
+  // Nothing moves until the player acts.
+  EXPECT_TRUE(weston_.WaitForWindow(kGameTitle, 0ms));
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(click->column), click->backColourBefore, kWindowDeadline))
+      << "the cell does not show the board's colour";
+
+  Click(BottomCell(click->column));
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(click->column), Rgb(kHighlightColour), kWindowDeadline))
+      << "the clicked cell is not highlighted";
+  EXPECT_TRUE(weston_.WaitForWindow(click->titleAfterFirstTick, kWindowDeadline))
+      << "the clock never wrote " << click->titleAfterFirstTick.toStdString() << " into the title";
+  EXPECT_EQ(game_.state(), QProcess::Running);
+}
+
+// A first click and a Right press after it that keep the game going, and
+// the colours the two cells then show.
+struct MoveRight {
+  int column = 0;
+  unsigned leftBehind = 0;  // 0xRRGGBB
+  unsigned entered = 0;
+};
+std::optional<MoveRight> AMoveRight() {
+  for (int column = 0; column < kShownColumns; ++column) {
+    Game game = StartedGame();
+    if (BottomCellClick(game, column) != Outcome::Continue) continue;
+    game.keys.Press(kVirtualKeyRight);
+    const Outcome moved = Form1KeyDown(game);
+    game.keys.Release(kVirtualKeyRight);
+    if (moved != Outcome::Continue) continue;
+    const int next = (column + 1) % kShownColumns;
+    const Colour leftBehind = game.controls.Label[CellLabelNumber(column, 0)].backColour;
+    if (IsSystemColour(leftBehind) || leftBehind == kHighlightColour) continue;
+    return MoveRight{column, Rgb(leftBehind), Rgb(game.controls.Label[CellLabelNumber(next, 0)].backColour)};
+  }
+  return std::nullopt;
+}
+
+TEST_F(WaylandGame, TheRightKeyMovesTheCursor) {
+  const auto move = AMoveRight();
+  ASSERT_TRUE(move) << "no first click and Right press keep this game going";
+  ASSERT_EQ(move->entered, Rgb(kHighlightColour));
+  const int next = (move->column + 1) % kShownColumns;
+
+  // The click also makes the window the active one, which has the keyboard.
+  Click(BottomCell(move->column));
+  ASSERT_TRUE(WaitForColour(BottomCellBackground(move->column), Rgb(kHighlightColour), kWindowDeadline));
+  ASSERT_TRUE(weston_.PressKey(KEY_RIGHT));
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(next), move->entered, kWindowDeadline))
+      << "the cell to the right is not highlighted";
+  EXPECT_TRUE(WaitForColour(BottomCellBackground(move->column), move->leftBehind, kWindowDeadline))
+      << "the cell left behind keeps the highlight";
+}
+
+TEST_F(WaylandGame, AnEndCellEndsTheProgram) {
+  const auto plan = FindClicksToAnEnd();
+  ASSERT_TRUE(plan) << "no clicks end this game";
+  for (int click = 0; click < plan->frameClicks; ++click) Click(kFrameSurface);
+  if (plan->column) Click(BottomCell(*plan->column));
+
+  ASSERT_TRUE(game_.waitForFinished(int(std::chrono::milliseconds(kExitDeadline).count())))
+      << "the game goes on after " << plan->frameClicks << " frame clicks and a click on column "
+      << plan->column.value_or(-1);
+  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(game_.exitCode(), 0);
+  EXPECT_TRUE(weston_.WaitForNoWindow(kGameTitle, kExitDeadline));
+}
+
+#ifdef TAVRILO_WEB_HELPER_BUILT
+TEST_F(WaylandGame, TheWebWindowBelongsToTheGamesDesktopEntryToo) {
+  Click(kWebLabel);
+  const auto webWindow = weston_.WaitForWindow(kWebWindowTitle, kWebWindowDeadline);
+  ASSERT_TRUE(webWindow) << "no web window on Wayland";
+  EXPECT_EQ(webWindow->appId.toStdString(), TAVRILO_APP_ID);
+}
+#endif
+
+}  // namespace
+}  // namespace tavrilo::testing

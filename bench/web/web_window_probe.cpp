@@ -127,12 +127,15 @@ class XSession {
 
   // Read off the screen, not off the window: a browser may swap its first
   // native window for another one in the same place.
-  void WaitForColour(Window window, int x, int y, unsigned long rgb) {
+  // The page counts as painted only once it was asked for: the screen may
+  // still show a page of the same colour from before.
+  template <typename Asked>
+  void WaitForColour(Window window, int x, int y, unsigned long rgb, Asked pageAsked) {
     const auto [left, top] = places_[window];
     const int rootX = left + x, rootY = top + y;
     const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
     while (Clock::now() < deadline) {
-      if (ShowsColour(DefaultRootWindow(display_), rootX, rootY, rgb)) return;
+      if (pageAsked() && ShowsColour(DefaultRootWindow(display_), rootX, rootY, rgb)) return;
       std::this_thread::sleep_for(kPixelPoll);
     }
     Fail("the page was never painted at " + std::to_string(rootX) + "," + std::to_string(rootY));
@@ -305,7 +308,7 @@ Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::ve
   Opening opening;
   *window = x.WaitForMap(known);
   opening.mappedMs = Ms(Clock::now() - since);
-  x.WaitForColour(*window, pageX, pageY, colour);
+  x.WaitForColour(*window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
   opening.paintedMs = Ms(Clock::now() - since);
   Clock::time_point requested;
   if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested)) Fail("the page was never requested");
@@ -320,7 +323,7 @@ Opening TimeReload(XSession& x, SolidPageServer& server, Act act, Window window,
   const unsigned long colour = server.NextColour();
   const Clock::time_point since = act();
   Opening opening;
-  x.WaitForColour(window, pageX, pageY, colour);
+  x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
   opening.paintedMs = Ms(Clock::now() - since);
   Clock::time_point requested;
   if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested)) Fail("the page was never requested");
@@ -406,7 +409,7 @@ std::string GameSession(const std::string& game, const std::string& helper, int 
   const int noInput = open("/dev/null", O_RDONLY);
   const pid_t root = Start({PlaceGame(scratch, game, helper, server)}, noInput);
   const Window main = x.WaitForMap({});
-  x.WaitForColour(main, kPaintedFrameX, kPaintedFrameY, kPaintedFrameColour);
+  x.WaitForColour(main, kPaintedFrameX, kPaintedFrameY, kPaintedFrameColour, [] { return true; });
   std::this_thread::sleep_for(kBetweenClicks);
   Weigh(json, "game_alone", root);
 
@@ -424,7 +427,7 @@ std::string GameSession(const std::string& game, const std::string& helper, int 
   x.WaitForUnmap(web);
   std::this_thread::sleep_for(std::chrono::milliseconds(reopenPauseMs));
   Weigh(json, "closed", root);
-  json.Figures("reopen", TimeOpening(x, server, clickWeb, {main, web}, kWebWindowPageX, kWebWindowPageY, &web));
+  json.Figures("reopen", TimeOpening(x, server, clickWeb, {main}, kWebWindowPageX, kWebWindowPageY, &web));
   std::this_thread::sleep_for(kSettle);
 
   const Ending ending = WaitUntilTreeGone(root, PlayTheWayToAnEnd(x, main));

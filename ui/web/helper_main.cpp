@@ -6,11 +6,14 @@
 #include <QLoggingCategory>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/web/browser_environment.h"
 #include "ui/web/game_channel.h"
 #include "ui/web/helper_arguments.h"
 #include "ui/web/link/web_link_protocol.h"
+#include "ui/web/prompt_end.h"
+#include "ui/web/scene_graph_choice.h"
 #include "ui/web/web_window_host.h"
 
 namespace {
@@ -20,6 +23,7 @@ constexpr int kBadArguments = 2;
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  tavrilo::AdoptOrphanedBrowserProcesses();
   std::signal(SIGPIPE, SIG_IGN);
   const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
   tavrilo::PrepareBrowserEnvironment();
@@ -36,6 +40,7 @@ int main(int argc, char* argv[]) {
     return kBadArguments;
   }
 
+  tavrilo::ChooseSceneGraph();
   tavrilo::WebWindowHost host(*addresses);
   QObject::connect(&channel, &tavrilo::GameChannel::openRequested, &host,
                    &tavrilo::WebWindowHost::OpenWebWindow);
@@ -44,7 +49,7 @@ int main(int argc, char* argv[]) {
   });
   QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host] {
     host.EndWebWindow();
-    QCoreApplication::quit();
+    tavrilo::EndPromptly(EXIT_SUCCESS);
   });
   return app.exec();
 }

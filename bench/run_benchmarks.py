@@ -180,13 +180,16 @@ def web_sessions(bin_dir, rounds, env):
         return None
     run_json([probe, "anchor", anchor], env)  # warm the page cache first
     run_json([probe, "game", *game], env)
-    sessions = {"anchor": [], "game": [], "late": []}
+    # The scene graph a machine with a real GPU gets, forced here.
+    opengl_env = dict(env, QSG_RHI_BACKEND="opengl")
+    sessions = {"anchor": [], "game": [], "late": [], "opengl": []}
     for round_number in range(rounds):
         sessions["anchor"].append(run_json([probe, "anchor", anchor], env))
         sessions["game"].append(run_json([probe, "game", *game], env))
         if round_number < WEB_LATE_REOPEN_ROUNDS:
             sessions["late"].append(run_json([probe, "game", *game, "--reopen-pause-ms",
                                               str(WEB_LATE_REOPEN_PAUSE_MS)], env))
+            sessions["opengl"].append(run_json([probe, "game", *game], opengl_env))
     return {kind: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
             for kind, runs in sessions.items()}
 
@@ -199,7 +202,7 @@ def web_rows(bin_dir, rounds, env):
     medians = web_sessions(bin_dir, rounds, env)
     if not medians:
         return []
-    anchor, game, late = medians["anchor"], medians["game"], medians["late"]
+    anchor, game, late, opengl = medians["anchor"], medians["game"], medians["late"], medians["opengl"]
     of = f"median of {rounds}"
 
     def timeline(figures, stem):
@@ -232,6 +235,11 @@ def web_rows(bin_dir, rounds, env):
          verdict(reopen <= WEB_PAINTED_GOAL)),
         (f"web: \"WEB\" {WEB_LATE_REOPEN_PAUSE_MS / 1000:g} s after closing (median of {min(rounds, WEB_LATE_REOPEN_ROUNDS)})",
          timeline(late, "reopen"), ratios(late, "reopen", anchor, "open") + " to the bare start", "", ""),
+        (f"web: \"WEB\" click → page, OpenGL scene graph (median of {min(rounds, WEB_LATE_REOPEN_ROUNDS)})",
+         timeline(opengl, "open") + f"; footprint {mib(opengl['shown_distinct_kib'])} distinct; "
+         f"0.5 s after closing, \"WEB\" → painted {opengl['reopen_painted_ms']:.1f} ms",
+         ratios(opengl, "open", anchor, "open") + f", footprint "
+         f"{opengl['shown_distinct_kib'] / anchor['shown_distinct_kib']:.2f} ×", "", ""),
         (f"web: footprint, bare browser shown ({of})", weight(anchor, "shown"), "1.00 ×", "", ""),
         (f"web: footprint, game + web window shown ({of})", weight(game, "shown"),
          f"{footprint:.2f} × distinct, {game['shown_pss_kib'] / anchor['shown_pss_kib']:.2f} × PSS",

@@ -48,8 +48,9 @@ int main(int argc, char* argv[]) {
     channel.Report(shown ? tavrilo::web_link::kShownReport : tavrilo::web_link::kHiddenReport);
   });
   QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host] {
+    tavrilo::EndBrowserProcesses();
     host.EndWebWindow();
-    tavrilo::EndPromptly(EXIT_SUCCESS);
+    tavrilo::ExitPromptly(EXIT_SUCCESS);
   });
   return app.exec();
 }

@@ -3,32 +3,19 @@
 #include <dirent.h>
 #include <signal.h>
 #include <sys/prctl.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <QGuiApplication>
-#include <cerrno>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fstream>
 #include <map>
 #include <string>
-#include <thread>
 #include <vector>
 
 namespace tavrilo {
 
 namespace {
-
-using Clock = std::chrono::steady_clock;
-
-// A process of the tree that will not go is left to the game, which kills
-// what is left of a helper that does not end in time.
-constexpr auto kMostWait = std::chrono::milliseconds(1000);
-constexpr auto kReapPause = std::chrono::microseconds(100);
-// Children started while we were ending are looked for again this often.
-constexpr auto kRescanEvery = std::chrono::milliseconds(20);
 
 std::map<pid_t, pid_t> ParentsOfAllProcesses() {
   std::map<pid_t, pid_t> parents;
@@ -59,36 +46,19 @@ std::vector<pid_t> OurDescendants() {
   return tree;
 }
 
-void KillOurDescendants() {
-  for (const pid_t pid : OurDescendants()) kill(pid, SIGKILL);
-}
-
-// Orphans of a killed zygote come to us, so once we have no child left the
-// whole tree is gone.
-void ReapTheTree() {
-  const Clock::time_point start = Clock::now();
-  Clock::time_point lastScan = start;
-  while (Clock::now() - start < kMostWait) {
-    const pid_t reaped = waitpid(-1, nullptr, WNOHANG);
-    if (reaped < 0 && errno == ECHILD) return;
-    if (reaped > 0 || (reaped < 0 && errno == EINTR)) continue;
-    if (Clock::now() - lastScan > kRescanEvery) {
-      KillOurDescendants();
-      lastScan = Clock::now();
-    }
-    std::this_thread::sleep_for(kReapPause);
-  }
-}
-
 }  // namespace
 
 void AdoptOrphanedBrowserProcesses() { prctl(PR_SET_CHILD_SUBREAPER, 1); }
 
-void EndPromptly(int status) {
+// Their ids cannot pass to other processes meanwhile: what they leave
+// behind is ours to reap, and we do not reap.
+void EndBrowserProcesses() {
+  for (const pid_t pid : OurDescendants()) kill(pid, SIGKILL);
+}
+
+void ExitPromptly(int status) {
   // The window's last requests reach the display before we go.
   if (qGuiApp) QGuiApplication::sync();
-  KillOurDescendants();
-  ReapTheTree();
   std::fflush(stdout);
   std::fflush(stderr);
   std::_Exit(status);

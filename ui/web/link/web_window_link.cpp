@@ -6,6 +6,7 @@
 #include <QTimer>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
 #include "ui/web/link/helper_retirement.h"
 #include "ui/web/link/process_tree_end.h"
@@ -81,13 +82,23 @@ void WebWindowLink::CloseAtOnce() {
   closing_ = true;
   retirement_.stop();
   const QList<QProcess*> helpers = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
-  for (QProcess* helper : helpers) helper->closeWriteChannel();
+  std::vector<pid_t> helperIds;
+  for (QProcess* helper : helpers) {
+    helper->closeWriteChannel();
+    helperIds.push_back(pid_t(helper->processId()));
+  }
+  // Taken while the helpers end their windows.
+  DescendantsWatch browserProcesses(helperIds);
   for (QProcess* helper : helpers) {
     if (!helper->waitForFinished(kPromptExitMs)) {
       KillProcessTree(pid_t(helper->processId()), kKillWaitMs);
       helper->waitForFinished(kKillWaitMs);
     }
     delete helper;
+  }
+  if (!browserProcesses.WaitUntilGone(kKillWaitMs)) {
+    browserProcesses.KillAll();
+    browserProcesses.WaitUntilGone(kKillWaitMs);
   }
   helper_ = nullptr;
   opensInFlight_ = 0;

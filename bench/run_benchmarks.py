@@ -328,13 +328,34 @@ How each figure is taken:
   repainted, cell labels repainted, labels repainted needlessly (neither
   their look nor their uncovered part changed) and repaints of the frame.
   Timings are medians of five runs.
+- Web: `bench_web_window_probe` runs one session at a time on the private
+  Xvfb, with a local web server whose pages are one solid colour (a new
+  colour on each request); a page counts as painted once one pixel of the
+  browser on the screen shows its colour. Sessions of the game and of the
+  bare browser, `bench_anchor_browser` (one QWebEngineView as large as the
+  web window and where it stands, off the record, shader caches off, the
+  same sandbox rule), take turns. The game's session clicks "WEB" and times
+  the web window to mapped, to the page requested and to the page painted;
+  weighs the whole process tree 1 s later; takes its CPU time over 3 s idle;
+  clicks "WEB" again; closes the web window, clicks "WEB" 0.5 s later (in
+  other sessions 5 s later, past the helper's grace period) and weighs the
+  tree in between; and ends the game on an "End" cell, timing it until every
+  process of the tree has exited and been reaped (the probe adopts orphans).
+  The bare browser's session starts it, weighs it, has it load the page again
+  and closes its window. Footprint: resident pages of all the tree's
+  processes, each page counted once (page frame numbers from
+  /proc/PID/pagemap; needs root), with summed PSS and RSS beside it. The
+  "OpenGL scene graph" row forces the GPU path with QSG_RHI_BACKEND=opengl,
+  as a machine with a real GPU gets it.
 """
 
 
 def markdown_report(report):
-    return ("## Benchmarks\n\nOne command runs them all, on a Release build:\n\n"
+    return ("## Benchmarks\n\nOne command runs them all, on a Release build (as root, for the web window's "
+            "footprint):\n\n"
             "```sh\ncmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release\n"
-            "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n```\n\n"
+            "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n"
+            "bench/run_benchmarks.py build-release --only web   # the web window alone, about 4 minutes\n```\n\n"
             + report + "\n" + HOW_IT_IS_MEASURED)
 
 

@@ -54,7 +54,8 @@ std::map<pid_t, ProcessInfo> AllProcesses() {
 long FieldKiB(const std::string& line) { return std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10); }
 
 // Adds the frames of one mapping's resident pages.
-void AddFrames(int pagemap, uint64_t start, uint64_t end, std::unordered_set<uint64_t>* frames, long* swappedPages) {
+void AddFrames(int pagemap, uint64_t start, uint64_t end, std::unordered_set<uint64_t>* frames,
+               long* swappedPages) {
   const long pageSize = sysconf(_SC_PAGESIZE);
   uint64_t entries[kPagemapChunk];
   for (uint64_t page = start / pageSize; page < end / pageSize;) {
@@ -63,8 +64,10 @@ void AddFrames(int pagemap, uint64_t start, uint64_t end, std::unordered_set<uin
     if (got <= 0) return;
     const size_t count = size_t(got) / sizeof(uint64_t);
     for (size_t i = 0; i < count; ++i) {
-      if (entries[i] & kPagePresent) frames->insert(entries[i] & kFrameNumberMask);
-      else if (entries[i] & kPageSwapped) ++*swappedPages;
+      if (entries[i] & kPagePresent)
+        frames->insert(entries[i] & kFrameNumberMask);
+      else if (entries[i] & kPageSwapped)
+        ++*swappedPages;
     }
     page += count;
   }

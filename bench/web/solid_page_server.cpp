@@ -51,7 +51,8 @@ SolidPageServer::SolidPageServer() {
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   socklen_t length = sizeof address;
   if (listener_ < 0 || bind(listener_, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      listen(listener_, 16) != 0 || getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+      listen(listener_, 16) != 0 ||
+      getsockname(listener_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
     throw std::runtime_error("cannot listen on the loopback");
   port_ = ntohs(address.sin_port);
   thread_ = std::thread([this] { Serve(); });
@@ -76,7 +77,8 @@ int SolidPageServer::PagesServed() const {
   return int(requests_.size());
 }
 
-bool SolidPageServer::WaitForRequest(int page, Clock::time_point deadline, Clock::time_point* requestedAt) const {
+bool SolidPageServer::WaitForRequest(int page, Clock::time_point deadline,
+                                     Clock::time_point* requestedAt) const {
   while (Clock::now() < deadline) {
     {
       const std::lock_guard lock(mutex_);
@@ -136,8 +138,9 @@ void SolidPageServer::Answer(int connection, const std::string& request) {
     const std::lock_guard lock(mutex_);
     requests_.push_back(arrived);
   }
-  SendAll(connection, "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nCache-Control: no-store\r\nContent-Length: " +
-                          std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
+  SendAll(connection,
+          "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nCache-Control: no-store\r\nContent-Length: " +
+              std::to_string(body.size()) + "\r\nConnection: close\r\n\r\n" + body);
 }
 
 }  // namespace tavrilo::bench

@@ -33,8 +33,8 @@
 #include <cstdlib>
 #include <cstring>
 #include <filesystem>
-#include <map>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -87,7 +87,8 @@ class XSession {
     if (!display_) Fail("no X display");
     XSetErrorHandler(IgnoreXError);
     int eventBase, errorBase, major, minor;
-    if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor)) Fail("no XTEST on the X server");
+    if (!XTestQueryExtension(display_, &eventBase, &errorBase, &major, &minor))
+      Fail("no XTEST on the X server");
     XSelectInput(display_, DefaultRootWindow(display_), SubstructureNotifyMask);
     XSync(display_, True);
   }
@@ -198,8 +199,10 @@ class XSession {
     if (event.type == MapNotify) mapped_.push_back(event.xmap.window);
     if (event.type == UnmapNotify) std::erase(mapped_, event.xunmap.window);
     if (event.type == DestroyNotify) std::erase(mapped_, event.xdestroywindow.window);
-    if (event.type == CreateNotify) places_[event.xcreatewindow.window] = {event.xcreatewindow.x, event.xcreatewindow.y};
-    if (event.type == ConfigureNotify) places_[event.xconfigure.window] = {event.xconfigure.x, event.xconfigure.y};
+    if (event.type == CreateNotify)
+      places_[event.xcreatewindow.window] = {event.xcreatewindow.x, event.xcreatewindow.y};
+    if (event.type == ConfigureNotify)
+      places_[event.xconfigure.window] = {event.xconfigure.x, event.xconfigure.y};
   }
 
   void WaitForInput() {
@@ -300,8 +303,8 @@ Ending WaitUntilTreeGone(pid_t root, Clock::time_point since) {
 // Acts (a click, a start), returning the moment it did, and times the new
 // window that follows to mapped, page requested and page painted.
 template <typename Act>
-Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::vector<Window>& known, int pageX,
-                    int pageY, Window* window) {
+Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::vector<Window>& known,
+                    int pageX, int pageY, Window* window) {
   const int page = server.PagesServed();
   const unsigned long colour = server.NextColour();
   const Clock::time_point since = act();
@@ -311,7 +314,8 @@ Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::ve
   x.WaitForColour(*window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
   opening.paintedMs = Ms(Clock::now() - since);
   Clock::time_point requested;
-  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested)) Fail("the page was never requested");
+  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested))
+    Fail("the page was never requested");
   opening.requestedMs = Ms(requested - since);
   return opening;
 }
@@ -326,12 +330,15 @@ Opening TimeReload(XSession& x, SolidPageServer& server, Act act, Window window,
   x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
   opening.paintedMs = Ms(Clock::now() - since);
   Clock::time_point requested;
-  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested)) Fail("the page was never requested");
+  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested))
+    Fail("the page was never requested");
   opening.requestedMs = Ms(requested - since);
   return opening;
 }
 
-void Weigh(Json& json, const std::string& name, pid_t root) { json.Weight(name, FootprintOf(ProcessTree(root))); }
+void Weigh(Json& json, const std::string& name, pid_t root) {
+  json.Weight(name, FootprintOf(ProcessTree(root)));
+}
 
 double IdleCpuPercent(pid_t root) {
   const double before = CpuMsOf(ProcessTree(root));
@@ -394,8 +401,8 @@ std::string PlaceGame(const Scratch& scratch, const std::string& game, const std
   std::filesystem::copy_file(game, placed);
   const auto standIn = scratch.root / "game/tavrilo-web";
   std::ofstream script(standIn);
-  script << "#!/bin/sh\nexec '" << helper << "' '--guide-page=" << server.Address("/guide/") << "' '--site-root="
-         << server.Address() << "'\n";
+  script << "#!/bin/sh\nexec '" << helper << "' '--guide-page=" << server.Address("/guide/")
+         << "' '--site-root=" << server.Address() << "'\n";
   script.close();
   chmod(standIn.c_str(), 0755);
   return placed.string();
@@ -489,7 +496,8 @@ int main(int argc, char** argv) {
     std::string figures;
     if (arguments.size() >= 3 && arguments[0] == "game") {
       int reopenPauseMs = kDefaultReopenPauseMs;
-      if (arguments.size() == 5 && arguments[3] == "--reopen-pause-ms") reopenPauseMs = std::stoi(arguments[4]);
+      if (arguments.size() == 5 && arguments[3] == "--reopen-pause-ms")
+        reopenPauseMs = std::stoi(arguments[4]);
       figures = GameSession(arguments[1], arguments[2], reopenPauseMs);
     } else if (arguments.size() == 2 && arguments[0] == "anchor") {
       figures = AnchorSession(arguments[1]);

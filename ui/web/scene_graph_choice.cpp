@@ -56,7 +56,8 @@ bool IsSoftwareRenderer(QByteArrayView renderer) {
 void ChooseSceneGraph() {
   if (UserChoseSceneGraph()) return;
   const std::optional<QByteArray> renderer = OpenGlRenderer();
-  if (!renderer || IsSoftwareRenderer(*renderer)) QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+  if (!renderer || IsSoftwareRenderer(*renderer))
+    QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
 }
 
 }  // namespace tavrilo

@@ -116,7 +116,8 @@ bool DescendantsWatch::WaitUntilGone(int waitMs) {
   for (const int fd : processFds_) {
     pollfd ended{fd, POLLIN, 0};
     for (;;) {
-      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
+      const auto left =
+          std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now()).count();
       const int ready = poll(&ended, 1, int(std::max<long long>(left, 0)));
       if (ready > 0) break;
       if (ready == 0) return false;

@@ -42,21 +42,23 @@ START_UP_PROGRAMS = {
 
 
 class Xvfb:
+    # Others start X servers too: a number taken between our look and our
+    # start ends our server at once, and the next number is tried.
     def __enter__(self):
         for number in range(70, 90):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-                self.display = f":{number}"
-                break
-        else:
-            sys.exit("no free X display number")
-        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"):
-                break
-            time.sleep(0.05)
-        time.sleep(0.2)
-        return self
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            self.display = f":{number}"
+            self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten",
+                                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists(f"/tmp/.X11-unix/X{number}") or self.process.poll() is not None:
+                    break
+                time.sleep(0.05)
+            time.sleep(0.2)
+            if self.process.poll() is None:
+                return self
+        sys.exit("no free X display number")
 
     def __exit__(self, *_):
         self.process.terminate()

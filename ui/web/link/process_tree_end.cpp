@@ -91,6 +91,7 @@ void KillProcessTree(pid_t root, int waitMs) {
 }
 
 DescendantsWatch::DescendantsWatch(const std::vector<pid_t>& roots) {
+  if (roots.empty()) return;
   const auto tree = TreesOf(roots);
   for (const auto& [pid, seen] : tree) {
     if (std::find(roots.begin(), roots.end(), pid) != roots.end()) continue;

@@ -248,7 +248,8 @@ def web_rows(bin_dir, rounds, env):
          f"distinct ≤ {WEB_FOOTPRINT_GOAL:.2f} ×", verdict(footprint <= WEB_FOOTPRINT_GOAL)),
         (f"web: footprint, 0.5 s after closing ({of})",
          weight(game, "closed") + f"; the game alone {mib(game['game_alone_distinct_kib'])}", "", "", ""),
-        (f"web: footprint, {WEB_LATE_REOPEN_PAUSE_MS / 1000:g} s after closing", weight(late, "closed"), "", "", ""),
+        (f"web: footprint, {WEB_LATE_REOPEN_PAUSE_MS / 1000:g} s after closing "
+         f"(median of {min(rounds, WEB_LATE_REOPEN_ROUNDS)})", weight(late, "closed"), "", "", ""),
         (f"web: idle CPU while shown, 3 s ({of})",
          f"{game['idle_cpu_percent']:.2f} % of one core (bare browser {anchor['idle_cpu_percent']:.2f} %)", "", "", ""),
         (f"web: End → every process gone ({of})",

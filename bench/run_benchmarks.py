@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Runs every benchmark of the game and prints one table.
 
-Usage: bench/run_benchmarks.py [BUILD_DIR] [--rounds N] [--output FILE]
+Usage: bench/run_benchmarks.py [BUILD_DIR] [--rounds N] [--web-rounds N]
+                               [--only web] [--output FILE]
 
 Start-up, idle and play figures come from the real programs under a private
 Xvfb; per-event figures from the Google Benchmark binaries. Build with
@@ -41,21 +42,23 @@ START_UP_PROGRAMS = {
 
 
 class Xvfb:
+    # Others start X servers too: a number taken between our look and our
+    # start ends our server at once, and the next number is tried.
     def __enter__(self):
         for number in range(70, 90):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-                self.display = f":{number}"
-                break
-        else:
-            sys.exit("no free X display number")
-        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"):
-                break
-            time.sleep(0.05)
-        time.sleep(0.2)
-        return self
+            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
+                continue
+            self.display = f":{number}"
+            self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten",
+                                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+            for _ in range(100):
+                if os.path.exists(f"/tmp/.X11-unix/X{number}") or self.process.poll() is not None:
+                    break
+                time.sleep(0.05)
+            time.sleep(0.2)
+            if self.process.poll() is None:
+                return self
+        sys.exit("no free X display number")
 
     def __exit__(self, *_):
         self.process.terminate()
@@ -163,6 +166,100 @@ def play_rows(bin_dir, env, server_pid):
              verdict(met))]
 
 
+# The web window against the bare browser: sessions of each take turns.
+WEB_PAINTED_GOAL = 0.70
+WEB_FOOTPRINT_GOAL = 0.90
+WEB_END_GOAL = 0.80
+WEB_LATE_REOPEN_PAUSE_MS = 5000  # past the helper's grace period
+WEB_LATE_REOPEN_ROUNDS = 3
+
+
+def web_sessions(bin_dir, rounds, env):
+    probe = os.path.join(bin_dir, "bench_web_window_probe")
+    anchor = os.path.join(bin_dir, "bench_anchor_browser")
+    game = [os.path.join(bin_dir, "tavrilo"), os.path.join(bin_dir, "tavrilo-web")]
+    if not all(os.path.exists(path) for path in [probe, anchor, *game]):
+        return None
+    run_json([probe, "anchor", anchor], env)  # warm the page cache first
+    run_json([probe, "game", *game], env)
+    # The scene graph a machine with a real GPU gets, forced here.
+    opengl_env = dict(env, QSG_RHI_BACKEND="opengl")
+    sessions = {"anchor": [], "game": [], "late": [], "opengl": []}
+    for round_number in range(rounds):
+        sessions["anchor"].append(run_json([probe, "anchor", anchor], env))
+        sessions["game"].append(run_json([probe, "game", *game], env))
+        if round_number < WEB_LATE_REOPEN_ROUNDS:
+            sessions["late"].append(run_json([probe, "game", *game, "--reopen-pause-ms",
+                                              str(WEB_LATE_REOPEN_PAUSE_MS)], env))
+            sessions["opengl"].append(run_json([probe, "game", *game], opengl_env))
+    return {kind: {key: statistics.median(run[key] for run in runs) for key in runs[0]}
+            for kind, runs in sessions.items()}
+
+
+def mib(kib):
+    return f"{kib / 1024:.1f} MiB"
+
+
+def web_rows(bin_dir, rounds, env):
+    medians = web_sessions(bin_dir, rounds, env)
+    if not medians:
+        return []
+    anchor, game, late, opengl = medians["anchor"], medians["game"], medians["late"], medians["opengl"]
+    of = f"median of {rounds}"
+
+    def timeline(figures, stem):
+        return (f"mapped {figures[stem + '_mapped_ms']:.1f} ms, requested {figures[stem + '_requested_ms']:.1f} ms, "
+                f"painted {figures[stem + '_painted_ms']:.1f} ms")
+
+    def ratios(figures, stem, base, base_stem, with_map=True):
+        keys = (["mapped"] if with_map else []) + ["requested", "painted"]
+        return ", ".join(f"{key} {figures[f'{stem}_{key}_ms'] / base[f'{base_stem}_{key}_ms']:.2f} ×"
+                         for key in keys)
+
+    def weight(figures, stem):
+        return (f"{mib(figures[stem + '_distinct_kib'])} distinct resident, PSS {mib(figures[stem + '_pss_kib'])}, "
+                f"RSS summed {mib(figures[stem + '_rss_kib'])}, {figures[stem + '_processes']:.0f} processes")
+
+    painted = game["open_painted_ms"] / anchor["open_painted_ms"]
+    reopen = game["reopen_painted_ms"] / anchor["open_painted_ms"]
+    footprint = game["shown_distinct_kib"] / anchor["shown_distinct_kib"]
+    end = game["end_all_gone_ms"] / anchor["end_all_gone_ms"]
+    rows = [
+        (f"web: bare browser, start → page ({of})", timeline(anchor, "open"), "1.00 ×", "", ""),
+        (f"web: \"WEB\" click → page ({of})", timeline(game, "open"), ratios(game, "open", anchor, "open"),
+         f"painted ≤ {WEB_PAINTED_GOAL:.2f} ×", verdict(painted <= WEB_PAINTED_GOAL)),
+        (f"web: \"WEB\" again, window open ({of})",
+         f"requested {game['again_requested_ms']:.1f} ms, painted {game['again_painted_ms']:.1f} ms "
+         f"(bare browser's reload {anchor['again_requested_ms']:.1f} ms, {anchor['again_painted_ms']:.1f} ms)",
+         ratios(game, "again", anchor, "again", with_map=False) + " to the reload", "", ""),
+        (f"web: \"WEB\" 0.5 s after closing ({of})", timeline(game, "reopen"),
+         ratios(game, "reopen", anchor, "open") + " to the bare start", f"painted ≤ {WEB_PAINTED_GOAL:.2f} ×",
+         verdict(reopen <= WEB_PAINTED_GOAL)),
+        (f"web: \"WEB\" {WEB_LATE_REOPEN_PAUSE_MS / 1000:g} s after closing (median of {min(rounds, WEB_LATE_REOPEN_ROUNDS)})",
+         timeline(late, "reopen"), ratios(late, "reopen", anchor, "open") + " to the bare start", "", ""),
+        (f"web: \"WEB\" click → page, OpenGL scene graph (median of {min(rounds, WEB_LATE_REOPEN_ROUNDS)})",
+         timeline(opengl, "open") + f"; footprint {mib(opengl['shown_distinct_kib'])} distinct; "
+         f"0.5 s after closing, \"WEB\" → painted {opengl['reopen_painted_ms']:.1f} ms",
+         ratios(opengl, "open", anchor, "open") + f", footprint "
+         f"{opengl['shown_distinct_kib'] / anchor['shown_distinct_kib']:.2f} ×", "", ""),
+        (f"web: footprint, bare browser shown ({of})", weight(anchor, "shown"), "1.00 ×", "", ""),
+        (f"web: footprint, game + web window shown ({of})", weight(game, "shown"),
+         f"{footprint:.2f} × distinct, {game['shown_pss_kib'] / anchor['shown_pss_kib']:.2f} × PSS",
+         f"distinct ≤ {WEB_FOOTPRINT_GOAL:.2f} ×", verdict(footprint <= WEB_FOOTPRINT_GOAL)),
+        (f"web: footprint, 0.5 s after closing ({of})",
+         weight(game, "closed") + f"; the game alone {mib(game['game_alone_distinct_kib'])}", "", "", ""),
+        (f"web: footprint, {WEB_LATE_REOPEN_PAUSE_MS / 1000:g} s after closing "
+         f"(median of {min(rounds, WEB_LATE_REOPEN_ROUNDS)})", weight(late, "closed"), "", "", ""),
+        (f"web: idle CPU while shown, 3 s ({of})",
+         f"{game['idle_cpu_percent']:.2f} % of one core (bare browser {anchor['idle_cpu_percent']:.2f} %)", "", "", ""),
+        (f"web: End → every process gone ({of})",
+         f"{game['end_all_gone_ms']:.1f} ms, the game itself {game['end_root_gone_ms']:.1f} ms "
+         f"(bare browser's close {anchor['end_all_gone_ms']:.1f} ms)", f"{end:.2f} ×", f"≤ {WEB_END_GOAL:.2f} ×",
+         verdict(end <= WEB_END_GOAL)),
+    ]
+    return rows
+
+
 def microseconds(result):
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[result["time_unit"]]
     return result["real_time"] * scale
@@ -234,18 +331,40 @@ How each figure is taken:
   repainted, cell labels repainted, labels repainted needlessly (neither
   their look nor their uncovered part changed) and repaints of the frame.
   Timings are medians of five runs.
+- Web: `bench_web_window_probe` runs one session at a time on the private
+  Xvfb, with a local web server whose pages are one solid colour (a new
+  colour on each request); a page counts as painted once one pixel of the
+  browser on the screen shows its colour. Sessions of the game and of the
+  bare browser, `bench_anchor_browser` (one QWebEngineView as large as the
+  web window and where it stands, off the record, shader caches off, the
+  same sandbox rule), take turns. The game's session clicks "WEB" and times
+  the web window to mapped, to the page requested and to the page painted;
+  weighs the whole process tree 1 s later; takes its CPU time over 3 s idle;
+  clicks "WEB" again; closes the web window, clicks "WEB" 0.5 s later (in
+  other sessions 5 s later, past the helper's grace period) and weighs the
+  tree in between; and ends the game on an "End" cell, timing it until every
+  process of the tree has exited and been reaped (the probe adopts orphans).
+  The bare browser's session starts it, weighs it, has it load the page again
+  and closes its window. Footprint: resident pages of all the tree's
+  processes, each page counted once (page frame numbers from
+  /proc/PID/pagemap; needs root), with summed PSS and RSS beside it. The
+  "OpenGL scene graph" row forces the GPU path with QSG_RHI_BACKEND=opengl,
+  as a machine with a real GPU gets it.
 """
 
 
 def markdown_report(report):
-    return ("## Benchmarks\n\nOne command runs them all, on a Release build:\n\n"
+    return ("## Benchmarks\n\nOne command runs them all, on a Release build (as root, for the web window's "
+            "footprint):\n\n"
             "```sh\ncmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release\n"
-            "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n```\n\n"
+            "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n"
+            "bench/run_benchmarks.py build-release --only web   # the web window alone, about 4 minutes\n```\n\n"
             + report + "\n" + HOW_IT_IS_MEASURED)
 
 
 def table(rows):
-    lines = ["| benchmark | measured | against the floor | budget | |", "|---|---|---|---|---|"]
+    lines = ["| benchmark | measured | against the floor (web: the bare browser) | budget | |",
+             "|---|---|---|---|---|"]
     lines += ["| " + " | ".join(row) + " |" for row in rows]
     return "\n".join(lines)
 
@@ -254,21 +373,28 @@ def main():
     parser = argparse.ArgumentParser()
     parser.add_argument("build_dir", nargs="?", default="build")
     parser.add_argument("--rounds", type=int, default=30, help="start-ups of each program (at least 10)")
+    parser.add_argument("--web-rounds", type=int, default=9, help="sessions of the web window and of the bare browser")
+    parser.add_argument("--only", choices=["web"], help="run only this benchmark")
     parser.add_argument("--output", help="also write the table, as markdown, to this file")
     args = parser.parse_args()
     bin_dir = os.path.join(args.build_dir, "bin")
+    everything = args.only is None
     rows = []
     home = tempfile.mkdtemp(prefix="tavrilo-bench-home-")
     try:
         with Xvfb() as x:
             env = program_env(x.display, home)
-            rows += startup_rows(bin_dir, args.rounds, env)
-            rows += idle_rows(bin_dir, env)
-            rows += play_rows(bin_dir, env, x.process.pid)
+            if everything:
+                rows += startup_rows(bin_dir, args.rounds, env)
+                rows += idle_rows(bin_dir, env)
+                rows += play_rows(bin_dir, env, x.process.pid)
+            rows += web_rows(bin_dir, args.web_rounds, env)
     finally:
         shutil.rmtree(home, ignore_errors=True)
-    rows += google_benchmark_rows(os.path.join(bin_dir, "bench_core_events"), GAME_WORK_BUDGET_US, "core")
-    rows += google_benchmark_rows(os.path.join(bin_dir, "bench_window_events"), WITH_REPAINT_BUDGET_US, "window")
+    if everything:
+        rows += google_benchmark_rows(os.path.join(bin_dir, "bench_core_events"), GAME_WORK_BUDGET_US, "core")
+        rows += google_benchmark_rows(os.path.join(bin_dir, "bench_window_events"), WITH_REPAINT_BUDGET_US,
+                                      "window")
 
     report = table(rows) + "\n\n" + machine_line(args.build_dir) + "\n"
     print(report, end="")

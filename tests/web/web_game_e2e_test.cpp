@@ -18,6 +18,7 @@
 #include "tests/web/support/processes.h"
 #include "tests/web/support/x_windows.h"
 #include "tests/web/support/xvfb_display.h"
+#include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::test {
 namespace {
@@ -181,7 +182,8 @@ TEST_F(GameWithWebWindow, WebWindowComesAndGoesWhileTheGameStandsStill) {
 
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
-  EXPECT_TRUE(WaitUntilNoChildren(game_, 5s)) << "a closed web window keeps no browser running";
+  EXPECT_TRUE(WaitUntilNoChildren(game_, std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s))
+      << "a closed web window keeps no browser running";
   ASSERT_TRUE(IsAlive(game_));
   window = OpenWebWindowAndWaitForGuidePage();
   ASSERT_TRUE(window);
@@ -201,12 +203,14 @@ TEST_F(GameWithWebWindow, EndCellClosesBothWindowsAndLeavesNothingBehind) {
   ASSERT_GT(LivingProcessesInGroup(game_).size(), 2u)
       << "the browser's processes should be in the game's group";
 
+  const pid_t group = game_;
   PlayTheWayToAnEnd();
   EXPECT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle, 3s));
-  EXPECT_TRUE(WaitUntilGroupGone(game_, 5s));
   const auto status = WaitForGameExit(5s);
   ASSERT_TRUE(status) << "the game did not end on the End cell";
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_EQ(LivingProcessesInGroup(group), std::vector<pid_t>{})
+      << "every process of the web window is gone by the time the game has ended";
   EXPECT_EQ(FilesUnder(scratch_ / "home"), std::vector<std::string>{});
 }
 

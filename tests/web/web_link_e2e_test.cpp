@@ -12,6 +12,7 @@
 #include <thread>
 
 #include "tests/web/support/local_http_server.h"
+#include "ui/web/link/helper_retirement.h"
 #include "tests/web/support/processes.h"
 #include "tests/web/support/x_windows.h"
 #include "tests/web/support/xvfb_display.h"
@@ -32,6 +33,8 @@ constexpr int kEndButtonX = 50, kEndButtonY = 57;
 // to pair up into a double click.
 constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
 constexpr int kSiteRootLabelY = 476 + 10;
+// A closed web window's helper stays this long, then needs a moment to go.
+constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
 
 // The game's own lines on stderr; the browser and Qt may add theirs.
 int GameLines(const std::string& errors) {
@@ -165,7 +168,7 @@ TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
 
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
-  EXPECT_TRUE(WaitUntilNoChildren(driver_, 5s)) << "a closed web window keeps no browser running";
+  EXPECT_TRUE(WaitUntilNoChildren(driver_, kRetired)) << "a closed web window keeps no browser running";
   EXPECT_TRUE(IsAlive(driver_));
 
   for (int reopening = 1; reopening <= 2; ++reopening) {
@@ -176,6 +179,27 @@ TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
     x_->RequestClose(*window);
     ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle)) << "reopening " << reopening;
   }
+}
+
+TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelper) {
+  StartDriver();
+  auto window = OpenWebWindowAndWaitForGuidePage();
+  ASSERT_TRUE(window);
+  const auto helpers = Helpers();
+  ASSERT_EQ(helpers.size(), 1u);
+
+  x_->RequestClose(*window);
+  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
+  window = OpenWebWindowAndWaitForGuidePage();
+  ASSERT_TRUE(window);
+  EXPECT_EQ(Helpers(), helpers);
+  EXPECT_EQ(x_->CountShown(kWebWindowTitle), 1);
+
+  x_->RequestClose(*window);
+  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
+  EXPECT_TRUE(WaitUntilNoChildren(driver_, kRetired)) << "the helper retires after its grace";
+  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  EXPECT_EQ(Helpers().size(), 1u);
 }
 
 TEST_F(WebLinkSession, ProgramOutlivesItsMainWindowUntilTheWebWindowCloses) {
@@ -201,12 +225,14 @@ TEST_F(WebLinkSession, EndWithTheWebWindowOpenLeavesNoProcessBehind) {
   ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
   ASSERT_GT(LivingProcessesInGroup(driver_).size(), 2u) << "the browser's processes should be in the group";
 
+  const pid_t group = driver_;
   ClickEnd();
   EXPECT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle, 3s));
-  EXPECT_TRUE(WaitUntilGroupGone(driver_, 5s));
   const auto status = WaitForDriverExit(5s);
   ASSERT_TRUE(status);
   EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_EQ(LivingProcessesInGroup(group), std::vector<pid_t>{})
+      << "every process of the web window is gone by the time the program has ended";
 }
 
 TEST_F(WebLinkSession, SessionWritesNothingUnderHome) {

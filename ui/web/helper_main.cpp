@@ -6,11 +6,14 @@
 #include <QLoggingCategory>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 
 #include "ui/web/browser_environment.h"
 #include "ui/web/game_channel.h"
 #include "ui/web/helper_arguments.h"
 #include "ui/web/link/web_link_protocol.h"
+#include "ui/web/prompt_end.h"
+#include "ui/web/scene_graph_choice.h"
 #include "ui/web/web_window_host.h"
 
 namespace {
@@ -23,6 +26,7 @@ constexpr char kGameClassName[] = "Tavrilo";
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  tavrilo::AdoptOrphanedBrowserProcesses();
   std::signal(SIGPIPE, SIG_IGN);
   const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
   tavrilo::PrepareBrowserEnvironment();
@@ -45,6 +49,7 @@ int main(int argc, char* argv[]) {
     return kBadArguments;
   }
 
+  tavrilo::ChooseSceneGraph();
   tavrilo::WebWindowHost host(*addresses);
   QObject::connect(&channel, &tavrilo::GameChannel::openRequested, &host,
                    &tavrilo::WebWindowHost::OpenWebWindow);
@@ -52,8 +57,9 @@ int main(int argc, char* argv[]) {
     channel.Report(shown ? tavrilo::web_link::kShownReport : tavrilo::web_link::kHiddenReport);
   });
   QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host] {
+    tavrilo::EndBrowserProcesses();
     host.EndWebWindow();
-    QCoreApplication::quit();
+    tavrilo::ExitPromptly(EXIT_SUCCESS);
   });
   return app.exec();
 }

@@ -6,7 +6,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <utility>
+#include <vector>
 
+#include "ui/web/link/helper_retirement.h"
+#include "ui/web/link/process_tree_end.h"
 #include "ui/web/link/web_helper_location.h"
 #include "ui/web/link/web_link_protocol.h"
 
@@ -14,10 +17,12 @@ namespace tavrilo {
 
 namespace {
 
-// A helper hides its window as soon as its input closes, then tears the
-// browser down; past this it is stuck and gets killed.
+// A helper hides its window as soon as its input closes and ends its
+// browser's processes; past this it is stuck, and it and its browser's
+// processes get killed.
 constexpr int kPromptExitMs = 2000;
 constexpr int kKillWaitMs = 1000;
+constexpr int kKillWithoutWaiting = 0;
 
 QString Latin1(std::string_view text) { return QString::fromLatin1(text.data(), qsizetype(text.size())); }
 
@@ -32,13 +37,23 @@ void SayOnStderr(const QString& message) {
 
 }  // namespace
 
-WebWindowLink::WebWindowLink(QObject* parent) : QObject(parent), reports_(web_link::kMaxLineLength) {}
+WebWindowLink::WebWindowLink(QObject* parent) : QObject(parent), reports_(web_link::kMaxLineLength) {
+  SetUpRetirement();
+}
 
 WebWindowLink::WebWindowLink(WebHelperLaunch launch, QObject* parent)
     : QObject(parent),
       launch_(std::move(launch)),
       launchResolved_(true),
-      reports_(web_link::kMaxLineLength) {}
+      reports_(web_link::kMaxLineLength) {
+  SetUpRetirement();
+}
+
+void WebWindowLink::SetUpRetirement() {
+  retirement_.setSingleShot(true);
+  retirement_.setInterval(web_link::kRetireGraceMs);
+  connect(&retirement_, &QTimer::timeout, this, &WebWindowLink::RetireHelper);
+}
 
 // Whoever listens may be going too, so the last word stays unsaid.
 WebWindowLink::~WebWindowLink() {
@@ -52,6 +67,7 @@ WebHelperLaunch WebWindowLink::BuiltInLaunch() {
 }
 
 void WebWindowLink::OpenWebWindow() {
+  retirement_.stop();
   if (!helper_ && !StartHelper()) return;
   const QByteArray command =
       QByteArray(web_link::kOpenCommand.data(), qsizetype(web_link::kOpenCommand.size())) + '\n';
@@ -64,14 +80,25 @@ bool WebWindowLink::IsWebWindowShown() const { return shown_; }
 
 void WebWindowLink::CloseAtOnce() {
   closing_ = true;
+  retirement_.stop();
   const QList<QProcess*> helpers = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
-  for (QProcess* helper : helpers) helper->closeWriteChannel();
+  std::vector<pid_t> helperIds;
+  for (QProcess* helper : helpers) {
+    helper->closeWriteChannel();
+    helperIds.push_back(pid_t(helper->processId()));
+  }
+  // Taken while the helpers end their windows.
+  DescendantsWatch browserProcesses(helperIds);
   for (QProcess* helper : helpers) {
     if (!helper->waitForFinished(kPromptExitMs)) {
-      helper->kill();
+      KillProcessTree(pid_t(helper->processId()), kKillWaitMs);
       helper->waitForFinished(kKillWaitMs);
     }
     delete helper;
+  }
+  if (!browserProcesses.WaitUntilGone(kKillWaitMs)) {
+    browserProcesses.KillAll();
+    browserProcesses.WaitUntilGone(kKillWaitMs);
   }
   helper_ = nullptr;
   opensInFlight_ = 0;
@@ -112,19 +139,22 @@ void WebWindowLink::HandleReport(const QByteArray& line) {
     SetShown(true);
   }
   if (LineIs(line, web_link::kHiddenReport) && opensInFlight_ == 0) {
-    RetireHelper();
+    retirement_.start();
     SetShown(false);
   }
 }
 
-// The user closed the web window: its browser goes, and the next "WEB"
-// starts a fresh one, so a closed web window costs the game nothing.
+// The user closed the web window a while ago: its browser goes, and the next
+// "WEB" starts a fresh one, so a closed web window soon costs the game
+// nothing.
 void WebWindowLink::RetireHelper() {
   QProcess* helper = helper_;
+  if (!helper) return;
   helper_ = nullptr;
   helper->disconnect(this);
   connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
-  QTimer::singleShot(kPromptExitMs, helper, [helper] { helper->kill(); });
+  QTimer::singleShot(kPromptExitMs, helper,
+                     [helper] { KillProcessTree(pid_t(helper->processId()), kKillWithoutWaiting); });
   helper->closeWriteChannel();
 }
 
@@ -147,6 +177,7 @@ void WebWindowLink::HandleHelperFinished() {
 }
 
 void WebWindowLink::DiscardHelper() {
+  retirement_.stop();
   helper_->disconnect(this);
   helper_->deleteLater();
   helper_ = nullptr;

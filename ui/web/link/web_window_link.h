@@ -3,11 +3,13 @@
 // The game's end of the web window. The window and its browser live in a
 // helper process, tavrilo-web, so that the game never loads the browser: a
 // browser crash cannot touch the game, and a game whose web window is not
-// open pays nothing for it. Each opening of the web window has a helper of its
-// own, retired when the user closes the window.
+// open pays nothing for it. The helper is retired shortly after the user
+// closes the web window; a "WEB" click before that shows the window again in
+// the same helper.
 
 #include <QObject>
 #include <QString>
+#include <QTimer>
 
 #include "ui/web/link/line_splitter.h"
 
@@ -40,8 +42,8 @@ class WebWindowLink : public QObject {
   // helper ends, so a game whose main window is closed knows to wait.
   bool IsWebWindowShown() const;
 
-  // For "End": the web window disappears and no helper process remains when
-  // this returns.
+  // For "End": the web window disappears, and neither the helper nor any of
+  // its browser's processes remains when this returns.
   void CloseAtOnce();
 
   static WebHelperLaunch BuiltInLaunch();
@@ -50,6 +52,7 @@ class WebWindowLink : public QObject {
   void webWindowShownChanged(bool shown);
 
  private:
+  void SetUpRetirement();
   bool StartHelper();
   void ReadReports();
   void HandleReport(const QByteArray& line);
@@ -68,6 +71,7 @@ class WebWindowLink : public QObject {
   int opensInFlight_ = 0;
   bool closing_ = false;
   bool shown_ = false;
+  QTimer retirement_;
 };
 
 }  // namespace tavrilo

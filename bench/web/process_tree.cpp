@@ -1,0 +1,138 @@
+#include "process_tree.h"
+
+#include <dirent.h>
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cstdint>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <unordered_set>
+
+namespace tavrilo::bench {
+
+namespace {
+
+constexpr uint64_t kPagePresent = 1ULL << 63;
+constexpr uint64_t kPageSwapped = 1ULL << 62;
+constexpr uint64_t kFrameNumberMask = (1ULL << 55) - 1;
+constexpr size_t kPagemapChunk = 4096;
+
+struct ProcessInfo {
+  pid_t parent;
+  char state;
+};
+
+bool ReadProcess(pid_t pid, ProcessInfo* info) {
+  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
+  std::string text;
+  if (!std::getline(stat, text)) return false;
+  const size_t nameEnd = text.rfind(')');
+  if (nameEnd == std::string::npos) return false;
+  std::istringstream fields(text.substr(nameEnd + 2));
+  fields >> info->state >> info->parent;
+  return bool(fields);
+}
+
+std::map<pid_t, ProcessInfo> AllProcesses() {
+  std::map<pid_t, ProcessInfo> processes;
+  DIR* proc = opendir("/proc");
+  if (!proc) return processes;
+  while (const dirent* entry = readdir(proc)) {
+    char* end = nullptr;
+    const long pid = std::strtol(entry->d_name, &end, 10);
+    ProcessInfo info{};
+    if (*end == '\0' && pid > 0 && ReadProcess(pid_t(pid), &info)) processes[pid_t(pid)] = info;
+  }
+  closedir(proc);
+  return processes;
+}
+
+long FieldKiB(const std::string& line) { return std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10); }
+
+// Adds the frames of one mapping's resident pages.
+void AddFrames(int pagemap, uint64_t start, uint64_t end, std::unordered_set<uint64_t>* frames,
+               long* swappedPages) {
+  const long pageSize = sysconf(_SC_PAGESIZE);
+  uint64_t entries[kPagemapChunk];
+  for (uint64_t page = start / pageSize; page < end / pageSize;) {
+    const size_t wanted = size_t(std::min<uint64_t>(kPagemapChunk, end / pageSize - page));
+    const ssize_t got = pread(pagemap, entries, wanted * sizeof(uint64_t), off_t(page * sizeof(uint64_t)));
+    if (got <= 0) return;
+    const size_t count = size_t(got) / sizeof(uint64_t);
+    for (size_t i = 0; i < count; ++i) {
+      if (entries[i] & kPagePresent)
+        frames->insert(entries[i] & kFrameNumberMask);
+      else if (entries[i] & kPageSwapped)
+        ++*swappedPages;
+    }
+    page += count;
+  }
+}
+
+}  // namespace
+
+std::vector<pid_t> ProcessTree(pid_t root) {
+  const std::map<pid_t, ProcessInfo> processes = AllProcesses();
+  std::vector<pid_t> tree;
+  if (processes.count(root)) tree.push_back(root);
+  for (size_t next = 0; next < tree.size(); ++next)
+    for (const auto& [pid, info] : processes)
+      if (info.parent == tree[next] && info.state != 'Z') tree.push_back(pid);
+  return tree;
+}
+
+Footprint FootprintOf(const std::vector<pid_t>& processes) {
+  const long pageKiB = sysconf(_SC_PAGESIZE) / 1024;
+  Footprint footprint;
+  std::unordered_set<uint64_t> frames;
+  long swappedPages = 0;
+  for (const pid_t pid : processes) {
+    const std::string proc = "/proc/" + std::to_string(pid);
+    const int pagemap = open((proc + "/pagemap").c_str(), O_RDONLY | O_CLOEXEC);
+    std::ifstream smaps(proc + "/smaps");
+    if (pagemap < 0 || !smaps) {
+      if (pagemap >= 0) close(pagemap);
+      continue;
+    }
+    ++footprint.processes;
+    uint64_t start = 0, end = 0;
+    for (std::string line; std::getline(smaps, line);) {
+      if (line.find('-') != std::string::npos && line.find(':') > line.find(' ')) {
+        start = std::strtoull(line.c_str(), nullptr, 16);
+        end = std::strtoull(line.c_str() + line.find('-') + 1, nullptr, 16);
+      } else if (line.rfind("Rss:", 0) == 0) {
+        const long rss = FieldKiB(line);
+        footprint.rssKiB += rss;
+        if (rss > 0) AddFrames(pagemap, start, end, &frames, &swappedPages);
+      } else if (line.rfind("Pss:", 0) == 0) {
+        footprint.pssKiB += FieldKiB(line);
+      }
+    }
+    close(pagemap);
+  }
+  footprint.distinctKiB = long(frames.size() + size_t(swappedPages)) * pageKiB;
+  return footprint;
+}
+
+double CpuMsOf(const std::vector<pid_t>& processes) {
+  double nanoseconds = 0;
+  for (const pid_t pid : processes) {
+    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+    DIR* directory = opendir(tasks.c_str());
+    if (!directory) continue;
+    while (const dirent* entry = readdir(directory)) {
+      if (entry->d_name[0] == '.') continue;
+      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+      double onCpu = 0;
+      if (schedstat >> onCpu) nanoseconds += onCpu;
+    }
+    closedir(directory);
+  }
+  return nanoseconds / 1e6;
+}
+
+}  // namespace tavrilo::bench

@@ -185,7 +185,9 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
   // The clock started with that click, so the End is due no later than this.
   const Clock::time_point endDue = Clock::now() + kClockTicksPerScroll * std::chrono::milliseconds(kStartIntervalMs);
   for (int click = 1; click < plan->frameClicks; ++click) ASSERT_TRUE(game.ClickFrameSurface(click));
-  if (frameFirst) ASSERT_TRUE(game.ClickBottomCell(plan->column));
+  if (frameFirst) {
+    ASSERT_TRUE(game.ClickBottomCell(plan->column));
+  }
   // Its first tick writes the interval into the title.
   ASSERT_TRUE(WaitForTitle(game.desktop(), game.window(), kFirstTickTitle, Stretched(kFirstTickWait)));
 

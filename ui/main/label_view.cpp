@@ -81,6 +81,11 @@ void LabelView::mouseReleaseEvent(QMouseEvent* event) {
   if (clicks_.Release(event, rect())) emit clicked();
 }
 
+// The cursor's cell holds the keyboard focus for screen readers; the blue
+// highlight is what the eye sees, so focus changes repaint nothing.
+void LabelView::focusInEvent(QFocusEvent*) {}
+void LabelView::focusOutEvent(QFocusEvent*) {}
+
 void LabelView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::PaletteChange) update();
   if (event->type() == QEvent::FontChange) glyphsShaped_ = false;

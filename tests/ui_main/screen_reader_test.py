@@ -140,8 +140,10 @@ class Board:
                 place = name.split(":")[0]
                 row, column = (int(part.split()[-1]) for part in place.split(","))
                 self.cells[(column - 1, row - 1)] = node
-        self.frame = next(n for n in self.reachable if n.get_role() == Atspi.Role.PANEL or
-                          n.get_role_name() == "panel" or (n.get_name() == "Morvantel"))
+        self.frame = self.named("Morvantel")
+
+    def named(self, name):
+        return next((n for n in self.reachable if n.get_name() == name), None)
 
     def cell(self, column, row=0):
         return self.cells[(column, row)]
@@ -211,6 +213,18 @@ def run(game):
           "at start the focus is on %s, not %s" % (start_cell.get_name(),
                                                    [n.get_name() for n in focused or []]))
     check(start_cell.get_state_set().contains(Atspi.StateType.FOCUSABLE), "the cursor's cell is focusable")
+    check(focus_events(listener.events, start_cell.path), "no focus event for the cursor's cell at start")
+
+    # One progress bar counts the ticks down; its segments and the hidden
+    # style buffer are not there to be read.
+    tick_bar = board.named("Tick bar")
+    if check(tick_bar is not None, "no tick bar"):
+        check(tick_bar.get_role() == Atspi.Role.PROGRESS_BAR, "the tick bar is a %s" % tick_bar.get_role_name())
+        check(tick_bar.get_current_value() == 7 and tick_bar.get_maximum_value() == 7,
+              "the tick bar reads %s of %s" % (tick_bar.get_current_value(), tick_bar.get_maximum_value()))
+    names = [n.get_name() or "" for n in board.reachable]
+    check(not [n for n in names if n.startswith(("Tick bar segment", "Style buffer"))],
+          "hidden labels in the tree: %s" % [n for n in names if n.startswith(("Tick", "Style"))])
 
     columns = choose_columns(board)
     if not check(columns is not None, "no safe columns on the starting board"):
@@ -225,6 +239,13 @@ def run(game):
     if c != 0:
         wait_until(lambda: focus_events(listener.since(mark), board.cell(c).path),
                    "a focus event for the clicked cell")
+
+    # The clock has started: its first tick takes a segment off the bar.
+    if tick_bar is not None:
+        wait_until(lambda: [e for e in listener.since(mark) if e.path == tick_bar.path and
+                            e.type == "object:property-change:accessible-value"],
+                   "the tick bar announcing a tick")
+        check(tick_bar.get_current_value() < 7, "the tick bar still full after a tick")
 
     # Right moves the cursor and the highlight.
     mark = len(listener.events)

@@ -2,7 +2,9 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
 #include <QPointer>
+#include <QTimer>
 #include <vector>
 
 #include "frame_view.h"
@@ -259,11 +261,29 @@ QAccessibleInterface* Form1AccessibleFactory(const QString& className, QObject* 
 
 void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
 
+// The window can take the focus before the connection to the accessibility
+// bus is up, and the focus event is then lost: a screen reader would not know
+// where the cursor is until it moved. Tell it once the connection is there.
+class FocusTeller final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    // Qt's bridge tells observers first and sets itself up after.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+      if (auto* cell = qobject_cast<LabelView*>(QApplication::focusWidget())) {
+        Send(QAccessibleEvent(cell, QAccessible::Focus));
+      }
+    });
+  }
+};
+
 }  // namespace
 
 void InstallForm1Accessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Form1AccessibleFactory);
+    // Lives as long as the program: Qt keeps the pointer to the end.
+    QAccessible::installActivationObserver(new FocusTeller);
     return true;
   }();
   (void)installed;

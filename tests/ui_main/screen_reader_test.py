@@ -278,6 +278,8 @@ def run(game):
     # description tells what comes next.
     coming = board.caption(d, 1)
     next_after = board.caption(d, 2)
+    check(board.cell(d).get_description() == "next: " + coming,
+          "before the scroll the cursor's cell describes %r" % board.cell(d).get_description())
     level_label = next(n for n in board.reachable if (n.get_name() or "").startswith("Level number 5"))
     mark = len(listener.events)
     box = board.frame.get_extents(Atspi.CoordType.SCREEN)

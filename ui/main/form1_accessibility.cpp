@@ -320,7 +320,8 @@ void NotifyCaptionChanged(QWidget* control) {
 // selection event; a state-change event for it goes nowhere.
 void NotifyHighlightChanged(LabelView* label) {
   if (!QAccessible::isActive()) return;
-  Send(QAccessibleEvent(label, label->isHighlighted() ? QAccessible::SelectionAdd : QAccessible::SelectionRemove));
+  Send(QAccessibleEvent(label,
+                        label->isHighlighted() ? QAccessible::SelectionAdd : QAccessible::SelectionRemove));
 }
 
 void NotifyTickBarChanged(FrameView* frame) {

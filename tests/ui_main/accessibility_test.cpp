@@ -216,6 +216,23 @@ class AccessibilityTest : public QObject {
     QVERIFY(Accessible(&window->label(CellLabelNumber(5, 0)))->state().selected);
   }
 
+  // Keys given to the focused cell still come to the game, Tab among them:
+  // the focus never leaves the cursor's cell.
+  void keysReachTheGameThroughTheFocusedCell() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Click(window->label(CellLabelNumber(2, 0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(window->game().state.CursorCol, 3);
+    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(3, 0)));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(window->game().state.CursorCol, 1);
+    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(1, 0)));
+  }
+
   // The focus moving repaints nothing: the highlight is what shows.
   void focusChangesRepaintNoCell() {
     auto window = ShownWindow();

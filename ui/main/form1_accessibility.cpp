@@ -282,8 +282,9 @@ class FocusTeller final : public QAccessible::ActivationObserver {
 void InstallForm1Accessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Form1AccessibleFactory);
-    // Lives as long as the program: Qt keeps the pointer to the end.
-    QAccessible::installActivationObserver(new FocusTeller);
+    // Qt keeps the pointer to the end of the program.
+    static FocusTeller focusTeller;
+    QAccessible::installActivationObserver(&focusTeller);
     return true;
   }();
   (void)installed;

@@ -8,6 +8,7 @@ Run it with run_with_accessibility_bus.sh, which provides the X display, the
 session bus and the accessibility bus:  screen_reader_test.py path/to/tavrilo
 """
 
+import collections
 import os
 import subprocess
 import sys
@@ -290,7 +291,8 @@ def run(game):
     cursor_name = board.cell(d).get_name()
     pump()
     burst = listener.since(mark)
-    print("events sent by one scroll: %d" % len(burst), flush=True)
+    kinds = collections.Counter(e.type for e in burst)
+    print("events sent by one scroll: %d %s" % (len(burst), dict(kinds)), flush=True)
     keys = [e.key() for e in burst]
     check(len(keys) == len(set(keys)), "a scroll told a change twice: %s" % burst)
     check(cursor_name == "Row 1, column %d: %s" % (d + 1, coming),

@@ -17,7 +17,7 @@ import time
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # Generous, so a loaded machine is not taken for a broken game; a passing run
 # never waits this long.
@@ -55,19 +55,46 @@ class Event:
         return "%s %s %s %s" % (self.type, self.path, self.detail1, self.name or "")
 
 
+LISTENED = ("focus:", "object:", "window:")
+# How the registry lists them.
+REGISTERED = {"Focus::", "Object::", "Window::"}
+
+
+def registered_events():
+    """The events the registry knows listeners for, asked on a connection of
+    our own."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, -1).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    try:
+        listeners = bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                                  "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, -1).unpack()[0]
+    finally:
+        bus.close_sync()
+    return {event for _, event in listeners}
+
+
 class Listener:
     """Everything the game tells, in order, as the accessibility bus brings it."""
 
-    def __init__(self, pid):
-        self.pid = pid
+    def __init__(self):
+        self.pid = None  # the game's, once it runs
         self.events = []
         self._listener = Atspi.EventListener.new(self._heard)
-        for kind in ("focus:", "object:", "window:"):
+        for kind in LISTENED:
             self._listener.register(kind)
+
+    def wait_until_registered(self):
+        # Registering does not wait for the registry, and Qt asks the registry
+        # once, when the game connects: a listener it has not heard of by then
+        # never hears anything but focus and selection.
+        return wait_until(lambda: REGISTERED <= registered_events(), "the registry to know the listener")
 
     def _heard(self, raw):
         try:
-            if raw.source is not None and raw.source.get_process_id() == self.pid:
+            if self.pid is not None and raw.source is not None and raw.source.get_process_id() == self.pid:
                 self.events.append(Event(raw))
         except GLib.Error:
             pass  # the game went away while we asked
@@ -185,9 +212,14 @@ def choose_columns(board):
 
 
 def main():
+    Atspi.init()
+    listener = Listener()
+    if not listener.wait_until_registered():
+        return 1
     game = subprocess.Popen([sys.argv[1]], env=dict(os.environ, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1"))
+    listener.pid = game.pid
     try:
-        run(game)
+        run(game, listener)
     finally:
         game.kill()
         game.wait()
@@ -198,9 +230,7 @@ def main():
     return 0
 
 
-def run(game):
-    Atspi.init()
-    listener = Listener(game.pid)
+def run(game, listener):
     app = wait_until(lambda: game_application(game.pid), "the game on the accessibility bus")
     if app is None:
         return

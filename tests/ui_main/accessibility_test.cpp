@@ -15,9 +15,9 @@ namespace {
 
 struct Announcement {
   QObject* object;
+  QAccessible::Id id;
   QAccessible::Event type;
   QString value;
-  QAccessible::State changedStates;
 };
 
 std::vector<Announcement>& Announcements() {
@@ -26,12 +26,9 @@ std::vector<Announcement>& Announcements() {
 }
 
 void Record(QAccessibleEvent* event) {
-  Announcement announcement{event->object(), event->type(), {}, {}};
+  Announcement announcement{event->object(), event->uniqueId(), event->type(), {}};
   if (event->type() == QAccessible::ValueChanged) {
     announcement.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
-  }
-  if (event->type() == QAccessible::StateChanged) {
-    announcement.changedStates = static_cast<QAccessibleStateChangeEvent*>(event)->changedStates();
   }
   Announcements().push_back(announcement);
 }
@@ -63,6 +60,27 @@ QAccessibleInterface* FindByName(QAccessibleInterface* root, const QString& name
     if (QAccessibleInterface* found = FindByName(child, name)) return found;
   }
   return nullptr;
+}
+
+QAccessibleInterface* TickBar(MainWindow& window) {
+  QAccessibleInterface* frame = Accessible(&window.frame());
+  for (int i = 0; i < frame->childCount(); ++i) {
+    if (frame->child(i)->role() == QAccessible::ProgressBar) return frame->child(i);
+  }
+  return nullptr;
+}
+
+bool IsInTree(QAccessibleInterface* root, QObject* object) {
+  for (int i = 0; i < root->childCount(); ++i) {
+    QAccessibleInterface* child = root->child(i);
+    if (child->object() == object || IsInTree(child, object)) return true;
+  }
+  return false;
+}
+
+QAccessibleInterface* FocusedCell(MainWindow& window) {
+  QAccessibleInterface* focus = Accessible(&window)->focusChild();
+  return focus && focus->state().focused ? focus : nullptr;
 }
 
 }  // namespace
@@ -107,6 +125,17 @@ class AccessibilityTest : public QObject {
     QCOMPARE(accessible->text(QAccessible::Value), caption);
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
     QCOMPARE(accessible->state().selectable, row == 0);
+    QCOMPARE(accessible->state().focusable, row == 0);
+  }
+
+  // A bottom cell tells what the next scroll brings onto it.
+  void bottomCellsDescribeTheCellAbove() {
+    MainWindow window(GameWithCell(3, 1, kEndCode));
+    QCOMPARE(Accessible(&window.label(CellLabelNumber(3, 0)))->text(QAccessible::Description),
+             QStringLiteral("next: End"));
+    const QString above = QString::fromStdString(window.game().controls.Label[CellLabelNumber(0, 1)].caption);
+    QCOMPARE(Accessible(&window.label(CellLabelNumber(0, 0)))->text(QAccessible::Description),
+             QStringLiteral("next: ") + above);
   }
 
   void statusLabelsSayWhatTheyShow() {
@@ -119,7 +148,6 @@ class AccessibilityTest : public QObject {
     QCOMPARE(NameOf(&window.label(kTopLevelLabel)), QStringLiteral("Level number 1 from the top: 5"));
     QCOMPARE(NameOf(&window.label(kBottomLevelLabel)), QStringLiteral("Level number 5 from the top: 1"));
     QCOMPARE(Accessible(&window.label(kBottomLevelLabel))->text(QAccessible::Value), QStringLiteral("1"));
-    QCOMPARE(NameOf(&window.label(kFirstTickBarLabel)), QStringLiteral("Tick bar segment 1"));
     QCOMPARE(NameOf(&window.frame()), QStringLiteral("Morvantel"));
     QCOMPARE(Accessible(&window.frame())->role(), QAccessible::Grouping);
     QAccessibleInterface* web = Accessible(&window.label(kWebLinkLabel));
@@ -127,11 +155,97 @@ class AccessibilityTest : public QObject {
     QCOMPARE(web->text(QAccessible::Name), QStringLiteral("WEB"));
   }
 
-  void styleBufferIsHiddenFromAssistiveTechnology() {
+  void styleBufferAndTickSegmentsAreNotInTheTree() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QVERIFY(Accessible(&window->label(kStyleBufferLabel))->state().invisible);
-    QVERIFY(!Accessible(&window->label(kScoreLabel))->state().invisible);
+    QAccessibleInterface* root = Accessible(window.get());
+    for (int n = kFirstTickBarLabel; n <= kStyleBufferLabel; ++n) {
+      QVERIFY2(!IsInTree(root, &window->label(n)), qPrintable(QStringLiteral("Label%1").arg(n)));
+      QVERIFY(!Accessible(&window->label(n))->isValid());
+    }
+    QVERIFY(IsInTree(root, &window->label(kScoreLabel)));
+    QVERIFY(!FindByName(root, QStringLiteral("Style buffer")));
+  }
+
+  void tickBarIsOneProgressBar() {
+    Game game = StartedGame();
+    (void)BottomCellClick(game, 0);
+    auto window = ShownWindow(game);
+    QVERIFY(window);
+    QAccessibleInterface* bar = TickBar(*window);
+    QVERIFY(bar);
+    QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Tick bar"));
+    QCOMPARE(bar->parent()->object(), &window->frame());
+    QCOMPARE(bar->parent()->indexOfChild(bar) >= 0, true);
+    QAccessibleValueInterface* value = bar->valueInterface();
+    QVERIFY(value);
+    QCOMPARE(value->maximumValue().toInt(), 7);
+    QCOMPARE(value->currentValue().toInt(), 7);
+    QCOMPARE(bar->rect().topLeft(), window->label(kFirstTickBarLabel).mapToGlobal(QPoint(0, 0)));
+    QCOMPARE(bar->rect().right(), window->label(kLastTickBarLabel).mapToGlobal(QPoint(0, 0)).x() +
+                                      window->label(kLastTickBarLabel).width() - 1);
+    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QVERIFY(ticks.wait(3000));
+    QCOMPARE(value->currentValue().toInt(), 6);
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("6"));
+  }
+
+  // The keyboard belongs to the bottom cell under the cursor: column 0
+  // before the first selection.
+  void cursorCellHoldsTheFocus() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(0, 0)));
+    QAccessibleInterface* focused = FocusedCell(*window);
+    QVERIFY(focused);
+    QCOMPARE(focused->object(), &window->label(CellLabelNumber(0, 0)));
+
+    Click(window->label(CellLabelNumber(2, 0)));
+    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(2, 0)));
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(1, 0)));
+    // A later click moves the cursor, not the highlight: the focus follows
+    // the cursor.
+    Click(window->label(CellLabelNumber(5, 0)));
+    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(5, 0)));
+    QVERIFY(!Accessible(&window->label(CellLabelNumber(5, 0)))->state().selected);
+    QVERIFY(Accessible(&window->label(CellLabelNumber(1, 0)))->state().selected);
+    Click(window->frame(), {10, 60});
+    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(5, 0)));
+    QVERIFY(Accessible(&window->label(CellLabelNumber(5, 0)))->state().selected);
+  }
+
+  // Keys given to the focused cell still come to the game, Tab among them:
+  // the focus never leaves the cursor's cell.
+  void keysReachTheGameThroughTheFocusedCell() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    Click(window->label(CellLabelNumber(2, 0)));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    QCOMPARE(window->game().state.CursorCol, 3);
+    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(3, 0)));
+    QTest::keyPress(QApplication::focusWidget(), Qt::Key_Left);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Left);
+    QCOMPARE(window->game().state.CursorCol, 1);
+    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(1, 0)));
+  }
+
+  // The focus moving repaints nothing: the highlight is what shows.
+  void focusChangesRepaintNoCell() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    LabelView& start = window->label(CellLabelNumber(0, 0));
+    LabelView& other = window->label(CellLabelNumber(4, 0));
+    QCoreApplication::processEvents();
+    const int paints = start.paintCount() + other.paintCount();
+    other.setFocus();
+    start.setFocus();
+    QCoreApplication::processEvents();
+    QCOMPARE(start.paintCount() + other.paintCount(), paints);
   }
 
   void labelsAreReachableFromTheWindow() {
@@ -187,36 +301,44 @@ class AccessibilityTest : public QObject {
     LabelView& cell = window->label(CellLabelNumber(2, 0));
     Click(cell);
     QCOMPARE(CountOf(&score, QAccessible::NameChanged), 1);
-    QCOMPARE(CountOf(&score, QAccessible::ValueChanged), 1);
-    const auto scoreValue = std::find_if(
-        Announcements().begin(), Announcements().end(),
-        [&](const Announcement& a) { return a.object == &score && a.type == QAccessible::ValueChanged; });
-    QCOMPARE(scoreValue->value, QString::fromStdString(window->game().controls.Label[kScoreLabel].caption));
-    QCOMPARE(CountOf(&cell, QAccessible::StateChanged), 1);
-    const auto cellState = std::find_if(
-        Announcements().begin(), Announcements().end(),
-        [&](const Announcement& a) { return a.object == &cell && a.type == QAccessible::StateChanged; });
-    QVERIFY(cellState->changedStates.selected);
-    QCOMPARE(CountOf(&window->label(CellLabelNumber(3, 0)), QAccessible::StateChanged), 0);
+    // Qt's AT-SPI bridge carries the selected state only in selection events.
+    QCOMPARE(CountOf(&cell, QAccessible::SelectionAdd), 1);
+    QCOMPARE(CountOf(&cell, QAccessible::Focus), 1);
+    QCOMPARE(CountOf(&window->label(CellLabelNumber(3, 0)), QAccessible::SelectionAdd), 0);
     for (int n : {1, 2, 6, 15, 46, 47, 57}) {
       QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), 0);
-      QCOMPARE(CountOf(&window->label(n), QAccessible::ValueChanged), 0);
+      QCOMPARE(CountOf(&window->label(n), QAccessible::Focus), 0);
     }
 
     Announcements().clear();
     QTest::keyClick(window.get(), Qt::Key_Left);
+    LabelView& entered = window->label(CellLabelNumber(1, 0));
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);
-    QCOMPARE(CountOf(&cell, QAccessible::StateChanged), 1);
-    QCOMPARE(CountOf(&window->label(CellLabelNumber(1, 0)), QAccessible::StateChanged), 1);
+    QCOMPARE(CountOf(&cell, QAccessible::SelectionRemove), 1);
+    QCOMPARE(CountOf(&entered, QAccessible::SelectionAdd), 1);
+    QCOMPARE(CountOf(&entered, QAccessible::Focus), 1);
+    QCOMPARE(CountOf(&cell, QAccessible::Focus), 0);
 
     Announcements().clear();
     const Form1Controls before = window->game().controls;
     Click(window->frame(), {10, 60});
+    const Form1Controls& after = window->game().controls;
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      const bool captionChanged = window->game().controls.Label[n].caption != before.Label[n].caption;
-      QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), captionChanged ? 1 : 0);
+      const bool captionChanged = after.Label[n].caption != before.Label[n].caption;
+      const bool told = captionChanged && n != kStyleBufferLabel;
+      QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), told ? 1 : 0);
+    }
+    for (int col = 0; col < kShownColumns; ++col) {
+      const int above = CellLabelNumber(col, 1);
+      const bool nextChanged = after.Label[above].caption != before.Label[above].caption;
+      QCOMPARE(CountOf(&window->label(CellLabelNumber(col, 0)), QAccessible::DescriptionChanged),
+               nextChanged ? 1 : 0);
     }
     QCOMPARE(CountOf(&window->label(kBottomLevelLabel), QAccessible::NameChanged), 1);
+    // The cursor stays; the scroll moves no focus.
+    QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
+                           [](const Announcement& a) { return a.type == QAccessible::Focus; }),
+             0);
   }
 
   void frameCaptionChangeIsAnnounced() {
@@ -232,7 +354,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(CountOf(&window->frame(), QAccessible::NameChanged), 1);
   }
 
-  void hiddenTickSegmentIsAnnounced() {
+  // A tick is told once, by the tick bar; its segments tell nothing.
+  void tickIsAnnouncedByTheTickBar() {
     Game game = StartedGame();
     (void)BottomCellClick(game, 0);
     auto window = ShownWindow(game);
@@ -241,8 +364,21 @@ class AccessibilityTest : public QObject {
     Announcements().clear();
     QSignalSpy ticks(&window->clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
-    QCOMPARE(CountOf(&window->label(kLastTickBarLabel), QAccessible::ObjectHide), 1);
-    QVERIFY(Accessible(&window->label(kLastTickBarLabel))->state().invisible);
+    QAccessibleInterface* bar = TickBar(*window);
+    const QAccessible::Id barId = QAccessible::uniqueId(bar);
+    int barValues = 0;
+    for (const Announcement& a : Announcements()) {
+      if (a.id == barId && a.type == QAccessible::ValueChanged) {
+        ++barValues;
+        QCOMPARE(a.value, QStringLiteral("6"));
+      }
+    }
+    QCOMPARE(barValues, 1);
+    for (int n = kFirstTickBarLabel; n <= kStyleBufferLabel; ++n) {
+      QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
+                             [&](const Announcement& a) { return a.object == &window->label(n); }),
+               0);
+    }
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace
   }
 };

@@ -2,6 +2,10 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QApplication>
+#include <QPointer>
+#include <QTimer>
+#include <vector>
 
 #include "frame_view.h"
 #include "game/controls.h"
@@ -14,19 +18,34 @@ namespace tavrilo {
 namespace {
 
 const QString kPlaceSeparator = QStringLiteral(": ");
+constexpr int kTickSegments = kLastTickBarLabel - kFirstTickBarLabel + 1;
 
 bool IsCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns * kShownRows; }
 bool IsBottomCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns; }
+bool IsSecondRowCellLabel(int n) { return IsBottomCellLabel(n - kShownColumns); }
+bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
 bool IsClickable(int n) { return IsBottomCellLabel(n) || n == kWebLinkLabel; }
 
-QString Description(int n) {
-  if (IsBottomCellLabel(n)) return QStringLiteral("Bottom row. Click to put the cursor here.");
+// The style buffer is never seen, and the seven segments speak as one tick
+// bar: neither is part of what a screen reader reads, nor tells anything.
+bool IsKeptOutOfTree(int n) { return n == kStyleBufferLabel || IsTickSegment(n); }
+
+const MainWindow* WindowOf(const QWidget* control) {
+  return control ? qobject_cast<const MainWindow*>(control->window()) : nullptr;
+}
+
+// What the next scroll brings down onto a bottom cell.
+QString NextDescription(const LabelView& bottomCell) {
+  const MainWindow* window = WindowOf(&bottomCell);
+  if (!window) return {};
+  return QStringLiteral("next: ") + window->label(bottomCell.number() + kShownColumns).caption();
+}
+
+QString Description(const LabelView& label) {
+  const int n = label.number();
+  if (IsBottomCellLabel(n)) return NextDescription(label);
   if (IsCellLabel(n)) return QStringLiteral("Rows count from the bottom row, where the cursor moves.");
   if (n == kWebLinkLabel) return QStringLiteral("Opens the web window.");
-  if (n >= kFirstTickBarLabel && n <= kLastTickBarLabel) {
-    return QStringLiteral(
-        "One segment goes at every tick of the clock; the board scrolls when all are gone.");
-  }
   return {};
 }
 
@@ -36,6 +55,11 @@ class LabelAccessible final : public QAccessibleWidget {
       : QAccessibleWidget(label,
                           label->number() == kWebLinkLabel ? QAccessible::Link : QAccessible::StaticText) {}
 
+  // Qt drops every event of an object that is not valid.
+  bool isValid() const override {
+    return QAccessibleWidget::isValid() && !IsKeptOutOfTree(label()->number());
+  }
+
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
@@ -43,7 +67,7 @@ class LabelAccessible final : public QAccessibleWidget {
       case QAccessible::Value:
         return label()->caption();
       case QAccessible::Description:
-        return Description(label()->number());
+        return Description(*label());
       default:
         return QAccessibleWidget::text(kind);
     }
@@ -51,9 +75,10 @@ class LabelAccessible final : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    // The style buffer lies outside its frame: it is never seen.
     if (label()->number() == kStyleBufferLabel) state.invisible = true;
     if (IsBottomCellLabel(label()->number())) {
+      // The cursor's cell holds the keyboard focus.
+      state.focusable = true;
       state.selectable = true;
       state.selected = label()->isHighlighted();
     }
@@ -80,9 +105,82 @@ class LabelAccessible final : public QAccessibleWidget {
   }
 };
 
+// The seven segments of the tick bar, read as one progress bar whose value
+// is the number of segments left before the next scroll.
+class TickBarAccessible final : public QAccessibleInterface, public QAccessibleValueInterface {
+ public:
+  explicit TickBarAccessible(FrameView* frame) : frame_(frame) {}
+
+  bool isValid() const override { return WindowOf(frame_) != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return frame_ ? frame_->window()->windowHandle() : nullptr; }
+
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(frame_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text kind) const override {
+    switch (kind) {
+      case QAccessible::Name:
+        return QStringLiteral("Tick bar");
+      case QAccessible::Value:
+        return QString::number(SegmentsLeft());
+      case QAccessible::Description:
+        return QStringLiteral(
+            "One segment goes at every tick of the clock; the board scrolls when all are gone.");
+      default:
+        return {};
+    }
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+
+  QRect rect() const override {
+    const MainWindow* window = WindowOf(frame_);
+    if (!window) return {};
+    QRect bar;
+    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) bar |= window->label(n).geometry();
+    return QRect(frame_->mapToGlobal(bar.topLeft()), bar.size());
+  }
+
+  QAccessible::Role role() const override { return QAccessible::ProgressBar; }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.readOnly = true;
+    state.invisible = !frame_ || !frame_->isVisible();
+    return state;
+  }
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    return type == QAccessible::ValueInterface ? static_cast<QAccessibleValueInterface*>(this) : nullptr;
+  }
+
+  QVariant currentValue() const override { return SegmentsLeft(); }
+  void setCurrentValue(const QVariant&) override {}
+  QVariant maximumValue() const override { return kTickSegments; }
+  QVariant minimumValue() const override { return 0; }
+  QVariant minimumStepSize() const override { return 1; }
+
+ private:
+  int SegmentsLeft() const {
+    const MainWindow* window = WindowOf(frame_);
+    return window ? window->tickSegmentsShown() : 0;
+  }
+
+  QPointer<FrameView> frame_;
+};
+
 class FrameAccessible final : public QAccessibleWidget {
  public:
-  explicit FrameAccessible(FrameView* frame) : QAccessibleWidget(frame, QAccessible::Grouping) {}
+  explicit FrameAccessible(FrameView* frame)
+      : QAccessibleWidget(frame, QAccessible::Grouping), tickBar_(new TickBarAccessible(frame)) {
+    tickBarId_ = QAccessible::registerAccessibleInterface(tickBar_);
+  }
+  ~FrameAccessible() override { QAccessible::deleteAccessibleInterface(tickBarId_); }
+
+  QAccessibleInterface* tickBar() const { return tickBar_; }
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
@@ -95,6 +193,28 @@ class FrameAccessible final : public QAccessibleWidget {
     }
   }
 
+  int childCount() const override { return static_cast<int>(Children().size()); }
+
+  QAccessibleInterface* child(int index) const override {
+    const std::vector<QAccessibleInterface*> children = Children();
+    return index >= 0 && index < static_cast<int>(children.size()) ? children[index] : nullptr;
+  }
+
+  int indexOfChild(const QAccessibleInterface* child) const override {
+    const std::vector<QAccessibleInterface*> children = Children();
+    for (int i = 0; i < static_cast<int>(children.size()); ++i) {
+      if (children[i] == child) return i;
+    }
+    return -1;
+  }
+
+  QAccessibleInterface* childAt(int x, int y) const override {
+    for (QAccessibleInterface* child : Children()) {
+      if (!child->state().invisible && child->rect().contains(x, y)) return child;
+    }
+    return nullptr;
+  }
+
   QStringList actionNames() const override { return {pressAction()}; }
 
   void doAction(const QString& action) override {
@@ -103,6 +223,27 @@ class FrameAccessible final : public QAccessibleWidget {
 
  private:
   FrameView* frame() const { return static_cast<FrameView*>(widget()); }
+
+  // The frame's labels in their order, the tick bar in its first segment's
+  // place, without what is kept out of the tree.
+  std::vector<QAccessibleInterface*> Children() const {
+    std::vector<QAccessibleInterface*> children;
+    for (QObject* object : frame()->children()) {
+      auto* control = qobject_cast<QWidget*>(object);
+      if (!control || control->isWindow()) continue;
+      if (auto* label = qobject_cast<LabelView*>(control)) {
+        if (label->number() == kFirstTickBarLabel) children.push_back(tickBar_);
+        if (IsKeptOutOfTree(label->number())) continue;
+      }
+      if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(control)) {
+        children.push_back(child);
+      }
+    }
+    return children;
+  }
+
+  TickBarAccessible* tickBar_;
+  QAccessible::Id tickBarId_ = 0;
 };
 
 QAccessibleInterface* Form1AccessibleFactory(const QString& className, QObject* object) {
@@ -118,11 +259,32 @@ QAccessibleInterface* Form1AccessibleFactory(const QString& className, QObject* 
   return nullptr;
 }
 
+void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
+
+// The window can take the focus before the connection to the accessibility
+// bus is up, and the focus event is then lost: a screen reader would not know
+// where the cursor is until it moved. Tell it once the connection is there.
+class FocusTeller final : public QAccessible::ActivationObserver {
+ public:
+  void accessibilityActiveChanged(bool active) override {
+    if (!active) return;
+    // Qt's bridge tells observers first and sets itself up after.
+    QTimer::singleShot(0, QCoreApplication::instance(), [] {
+      if (auto* cell = qobject_cast<LabelView*>(QApplication::focusWidget())) {
+        Send(QAccessibleEvent(cell, QAccessible::Focus));
+      }
+    });
+  }
+};
+
 }  // namespace
 
 void InstallForm1Accessibility() {
   static const bool installed = [] {
     QAccessible::installFactory(Form1AccessibleFactory);
+    // Qt keeps the pointer to the end of the program.
+    static FocusTeller focusTeller;
+    QAccessible::installActivationObserver(&focusTeller);
     return true;
   }();
   (void)installed;
@@ -136,30 +298,39 @@ QString LabelPlaceName(int n) {
   if (n >= kTopLevelLabel && n <= kBottomLevelLabel) {
     return QStringLiteral("Level number %1 from the top").arg(n - kTopLevelLabel + 1);
   }
-  if (n >= kFirstTickBarLabel && n <= kLastTickBarLabel) {
-    return QStringLiteral("Tick bar segment %1").arg(n - kFirstTickBarLabel + 1);
-  }
+  if (IsTickSegment(n)) return QStringLiteral("Tick bar segment %1").arg(n - kFirstTickBarLabel + 1);
   if (n == kScoreLabel) return QStringLiteral("Score");
   if (n == kStyleBufferLabel) return QStringLiteral("Style buffer");
   return {};
 }
 
+// A screen reader speaks a name change of the focused object; the caption is
+// part of every label's name.
 void NotifyCaptionChanged(QWidget* control) {
   if (!QAccessible::isActive()) return;
-  QAccessibleEvent nameChanged(control, QAccessible::NameChanged);
-  QAccessible::updateAccessibility(&nameChanged);
-  if (auto* label = qobject_cast<LabelView*>(control)) {
-    QAccessibleValueChangeEvent valueChanged(label, label->caption());
-    QAccessible::updateAccessibility(&valueChanged);
+  Send(QAccessibleEvent(control, QAccessible::NameChanged));
+  auto* label = qobject_cast<LabelView*>(control);
+  if (!label || !IsSecondRowCellLabel(label->number())) return;
+  // The bottom cell below names this one as what comes next.
+  if (const MainWindow* window = WindowOf(label)) {
+    Send(QAccessibleEvent(&window->label(label->number() - kShownColumns), QAccessible::DescriptionChanged));
   }
 }
 
-void NotifyHighlightChanged(QWidget* label) {
+// Qt's AT-SPI bridge carries a change of the selected state only as a
+// selection event; a state-change event for it goes nowhere.
+void NotifyHighlightChanged(LabelView* label) {
   if (!QAccessible::isActive()) return;
-  QAccessible::State changed;
-  changed.selected = true;
-  QAccessibleStateChangeEvent event(label, changed);
-  QAccessible::updateAccessibility(&event);
+  Send(QAccessibleEvent(label,
+                        label->isHighlighted() ? QAccessible::SelectionAdd : QAccessible::SelectionRemove));
+}
+
+void NotifyTickBarChanged(FrameView* frame) {
+  if (!QAccessible::isActive()) return;
+  auto* accessible = dynamic_cast<FrameAccessible*>(QAccessible::queryAccessibleInterface(frame));
+  if (!accessible) return;
+  QAccessibleInterface* tickBar = accessible->tickBar();
+  Send(QAccessibleValueChangeEvent(tickBar, tickBar->valueInterface()->currentValue()));
 }
 
 }  // namespace tavrilo

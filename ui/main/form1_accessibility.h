@@ -6,10 +6,15 @@ class QWidget;
 
 namespace tavrilo {
 
+class FrameView;
+class LabelView;
+
 // Lets assistive technology read the main window, its labels and its frame: each
 // label's name says where it is and what it shows, e.g. "Row 1, column 3: +5"
-// or "Score: 1000", and its value is the caption alone. Installing is cheap
-// and happens once; interfaces are made only when a tool asks for them.
+// or "Score: 1000", and its value is the caption alone. The cursor's cell
+// holds the focus and describes the cell above it ("next: End"); the tick bar
+// reads as one progress bar. Installing is cheap and happens once; interfaces
+// are made only when a tool asks for them.
 void InstallForm1Accessibility();
 
 // Where a label sits, as a person would say it ("Row 1, column 3", "Score");
@@ -17,9 +22,11 @@ void InstallForm1Accessibility();
 QString LabelPlaceName(int labelNumber);
 
 // Tell listening tools that the caption of a label, the frame or the window
-// changed, or that the cursor's highlight came to or left a bottom cell.
-// Nothing is done while no tool listens.
+// changed, that the cursor's highlight came to or left a bottom cell, or that
+// the tick bar lost or regained segments. Nothing is done while no tool
+// listens.
 void NotifyCaptionChanged(QWidget* control);
-void NotifyHighlightChanged(QWidget* label);
+void NotifyHighlightChanged(LabelView* label);
+void NotifyTickBarChanged(FrameView* frame);
 
 }  // namespace tavrilo

@@ -82,6 +82,11 @@ void LabelView::mouseReleaseEvent(QMouseEvent* event) {
 
 void LabelView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
 
+// The cursor's cell holds the keyboard focus for screen readers; the blue
+// highlight is what the eye sees, so focus changes repaint nothing.
+void LabelView::focusInEvent(QFocusEvent*) {}
+void LabelView::focusOutEvent(QFocusEvent*) {}
+
 void LabelView::changeEvent(QEvent* event) {
   if (event->type() == QEvent::FontChange) glyphsShaped_ = false;
   QWidget::changeEvent(event);

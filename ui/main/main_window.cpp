@@ -4,6 +4,7 @@
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QShowEvent>
 #include <utility>
 
 #include "form1_accessibility.h"
@@ -68,9 +69,16 @@ void MainWindow::ConnectEvents() {
   QCoreApplication::instance()->installEventFilter(keyStateFeeder_);
 }
 
-// No control takes the focus, so every key comes to the window itself.
+// The cursor's cell holds the focus but takes no keys, so every key comes on
+// to the window itself.
 void MainWindow::keyPressEvent(QKeyEvent*) {
   Handle([this] { return Form1KeyDown(game_); });
+}
+
+// The game is played from the keyboard: the window takes it when it opens.
+void MainWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (!event->spontaneous()) activateWindow();
 }
 
 // Nothing opens the window again, so its game ends with it: the clock stops
@@ -101,12 +109,23 @@ void MainWindow::Deliver(Outcome outcome) {
 
 void MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
+  const int segmentsBefore = tickSegmentsShown();
   int changed = 0;
   for (int n = 1; n <= kHighestLabelNumber; ++n) changed += labels_[n]->Show(controls.Label[n]) ? 1 : 0;
   labelsChangedByLastEvent_ = changed;
+  if (tickSegmentsShown() != segmentsBefore) NotifyTickBarChanged(frame_);
+  FocusCursorCell();
   frame_->ShowCaption(controls.Frame1.caption);
   ShowTitle(controls.Form1.caption);
   clock_.Follow(controls.Timer1);
+}
+
+// A screen reader follows the focus: it stays on the bottom cell under the
+// cursor, which is column 0 until the first selection.
+void MainWindow::FocusCursorCell() {
+  const int column = game_.state.CursorCol;
+  LabelView* cell = labels_[CellLabelNumber(column >= 0 && column < kShownColumns ? column : 0, 0)];
+  if (focusWidget() != cell) cell->setFocus(Qt::OtherFocusReason);
 }
 
 void MainWindow::ShowTitle(const std::string& caption) {
@@ -114,6 +133,12 @@ void MainWindow::ShowTitle(const std::string& caption) {
   shownTitle_ = caption;
   setWindowTitle(QString::fromStdString(caption));
   NotifyCaptionChanged(this);
+}
+
+int MainWindow::tickSegmentsShown() const {
+  int shown = 0;
+  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) shown += labels_[n]->shown().visible ? 1 : 0;
+  return shown;
 }
 
 int MainWindow::labelPaintCount() const {

@@ -39,6 +39,9 @@ class MainWindow final : public QWidget {
   int labelPaintCount() const;
   int labelsChangedByLastEvent() const { return labelsChangedByLastEvent_; }
 
+  // Segments of the tick bar shown now.
+  int tickSegmentsShown() const;
+
  signals:
   void webLinkClicked();
   // An "End" cell ended the program; the window has hidden itself.
@@ -49,6 +52,7 @@ class MainWindow final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:
@@ -58,6 +62,7 @@ class MainWindow final : public QWidget {
   void Handle(const std::function<Outcome()>& event);
   void Deliver(Outcome outcome);
   void ShowModel();
+  void FocusCursorCell();
   void ShowTitle(const std::string& caption);
 
   Game game_;

@@ -34,12 +34,14 @@ const QString kGameTitle = QStringLiteral("Tavrilo");
 const QString kWebWindowTitle = QStringLiteral("Morvantel Game");
 
 // Places in the main window's client area, in pixels: the middle of a
-// bottom-row cell, a spot of the frame's own surface beside the cells, and
+// bottom-row cell, spots of the frame's own surface beside the cells, and
 // the "WEB" label.
 QPoint BottomCell(int column) { return {206 + 36 * column, 200}; }
 // Inside a bottom-row cell's border, clear of its caption.
 QPoint BottomCellBackground(int column) { return {191 + 36 * column, 195}; }
-const QPoint kFrameSurface{164, 156};
+// Frame clicks in a row alternate between two spots, too far apart to pair
+// up into a double click.
+const QPoint kFrameSurfaces[] = {{154, 136}, {154, 186}};
 const QPoint kWebLabel{68, 192};
 
 // The client area inside the window's surface: Qt draws the decorations
@@ -204,7 +206,7 @@ TEST_F(WaylandGame, TheRightKeyMovesTheCursor) {
 TEST_F(WaylandGame, AnEndCellEndsTheProgram) {
   const auto plan = FindClicksToAnEnd();
   ASSERT_TRUE(plan) << "no clicks end this game";
-  for (int click = 0; click < plan->frameClicks; ++click) Click(kFrameSurface);
+  for (int click = 0; click < plan->frameClicks; ++click) Click(kFrameSurfaces[click % 2]);
   if (plan->column) Click(BottomCell(*plan->column));
 
   ASSERT_TRUE(game_.waitForFinished(int(std::chrono::milliseconds(kExitDeadline).count())))

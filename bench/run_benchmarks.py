@@ -12,6 +12,7 @@ import argparse
 import json
 import os
 import platform
+import select
 import shutil
 import statistics
 import subprocess
@@ -41,20 +42,33 @@ START_UP_PROGRAMS = {
 
 
 class Xvfb:
+    """An X server of its own: Xvfb picks a free display itself and names it
+    on -displayfd once it accepts clients, as the tests' XServer does."""
+
+    START_TIMEOUT_SECONDS = 10
+
     def __enter__(self):
-        for number in range(70, 90):
-            if not os.path.exists(f"/tmp/.X11-unix/X{number}") and not os.path.exists(f"/tmp/.X{number}-lock"):
-                self.display = f":{number}"
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-displayfd", str(write_end)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        announced = b""
+        deadline = time.monotonic() + self.START_TIMEOUT_SECONDS
+        while not announced.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
                 break
-        else:
-            sys.exit("no free X display number")
-        self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten", "tcp"],
-                                        stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        for _ in range(100):
-            if os.path.exists(f"/tmp/.X11-unix/X{self.display[1:]}"):
+            chunk = os.read(read_end, 32)
+            if not chunk:
                 break
-            time.sleep(0.05)
-        time.sleep(0.2)
+            announced += chunk
+        os.close(read_end)
+        if not announced.strip().isdigit():
+            self.process.kill()
+            self.process.wait()
+            sys.exit("Xvfb named no display")
+        self.display = ":" + announced.strip().decode()
         return self
 
     def __exit__(self, *_):

@@ -12,8 +12,8 @@ namespace {
 class CursorTest : public GameTest {
  protected:
   void SetUp() override {
-    FillBoardWith(kPlusOne);
-    SetBottomRow({kPlusTen, 1, 2, kMinusFive, 4, 5, 6, kTreasure});
+    FillBoardWith(kPlusOneCode);
+    SetBottomRow({kPlusTenCode, 1, 2, kMinusFiveCode, 4, 5, 6, kTreasureCode});
     RenderBoard(game);
   }
   // As between events in play: a cell has been applied and the gate is shut.
@@ -29,8 +29,9 @@ struct EffectCase {
   const char* scoreAfter;
 };
 
-void PrintTo(const EffectCase& c, std::ostream* out) { *out << "code " << int(c.code) << " at " << c.scoreBefore; }
-
+void PrintTo(const EffectCase& c, std::ostream* out) {
+  *out << "code " << int(c.code) << " at " << c.scoreBefore;
+}
 
 class ScoreEffectTest : public GameTest, public ::testing::WithParamInterface<EffectCase> {};
 
@@ -43,15 +44,17 @@ TEST_P(ScoreEffectTest, AppliesTheCellUnderTheCursor) {
   EXPECT_TRUE(game.controls.Timer1.enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCode, ScoreEffectTest,
-    ::testing::Values(EffectCase{0, "1000", "1001"}, EffectCase{1, "1000", "999"}, EffectCase{2, "1000", "1005"},
-                      EffectCase{3, "0", "-5"}, EffectCase{4, "1000", "1010"}, EffectCase{5, "1000", "990"},
-                      EffectCase{6, "1000", "1015"}, EffectCase{7, "1000", "985"}, EffectCase{8, "1000", "1025"},
-                      EffectCase{9, "1000", "1500"}, EffectCase{10, "1000", "1100"}, EffectCase{11, "100", "-100"},
-                      EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"}, EffectCase{15, "1000", "990"},
-                      EffectCase{16, "1000", "995"}, EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
-                      EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}));
+INSTANTIATE_TEST_SUITE_P(EveryCode, ScoreEffectTest,
+                         ::testing::Values(EffectCase{0, "1000", "1001"}, EffectCase{1, "1000", "999"},
+                                           EffectCase{2, "1000", "1005"}, EffectCase{3, "0", "-5"},
+                                           EffectCase{4, "1000", "1010"}, EffectCase{5, "1000", "990"},
+                                           EffectCase{6, "1000", "1015"}, EffectCase{7, "1000", "985"},
+                                           EffectCase{8, "1000", "1025"}, EffectCase{9, "1000", "1500"},
+                                           EffectCase{10, "1000", "1100"}, EffectCase{11, "100", "-100"},
+                                           EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"},
+                                           EffectCase{15, "1000", "990"}, EffectCase{16, "1000", "995"},
+                                           EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
+                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}));
 
 TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
   Board(2, 0) = kEndCode;
@@ -127,7 +130,7 @@ TEST_F(CursorTest, MovesWrapAroundTheRow) {
 }
 
 TEST_F(CursorTest, MoveWithTheGateClosedAppliesTheDestinationOnce) {
-  StartPlay(0);  // "+10": 1010
+  StartPlay(0);                                        // "+10": 1010
   ASSERT_EQ(MoveCursorLeft(game), Outcome::Continue);  // onto "T"
   EXPECT_EQ(Score(), "1510");
   EXPECT_EQ(game.state.ScoreGate, 1);
@@ -154,7 +157,7 @@ TEST_F(CursorTest, MoveAsTheFirstActionAppliesTwiceAndBlackensColumnZero) {
 }
 
 TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourSavedBeforeIt) {
-  Board(1, 1) = kTreasure;  // comes down into column 1
+  Board(1, 1) = kTreasureCode;  // comes down into column 1
   StartPlay(1);
   ASSERT_EQ(ScrollStep(game), Outcome::Continue);
   ASSERT_EQ(Cell(1, 0).caption, "T");

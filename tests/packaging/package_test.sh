@@ -5,6 +5,7 @@
 set -eu
 build_dir="$1"
 version="$2"
+with_x_server="$3"  # runs a command on an X server of its own
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
@@ -18,11 +19,7 @@ if dpkg-query -W -f='${Status}' tavrilo 2>/dev/null | grep -q "install ok instal
 fi
 
 work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   if dpkg-query -W -f='${Status}' tavrilo 2>/dev/null | grep -q "install ok installed"; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q tavrilo >/dev/null 2>&1 || true
   fi
@@ -55,12 +52,12 @@ DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$package" >"$work/ap
   { cat "$work/apt.log"; fail "apt-get install"; }
 [ -x /usr/bin/tavrilo ] || fail "installed game missing"
 
-display=":$(( 90 + $$ % 9 ))"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-xvfb_pid=$!
-sleep 1
-DISPLAY="$display" HOME="$work" /usr/bin/tavrilo >"$work/game.log" 2>&1 &
-game_pid=$!
-DISPLAY="$display" timeout 20 xdotool search --sync --onlyvisible --name '^Tavrilo$' >/dev/null ||
-  { cat "$work/game.log"; fail "the installed game showed no window"; }
+window_timeout=$(awk -v factor="${TAVRILO_TEST_TIME_FACTOR:-1}" 'BEGIN { print int(20 * (factor < 1 ? 1 : factor)) }')
+HOME="$work" "$with_x_server" sh -c '
+  /usr/bin/tavrilo & game=$!
+  timeout "$1" xdotool search --sync --onlyvisible --name "^Tavrilo\$" >/dev/null
+  shown=$?
+  kill "$game" 2>/dev/null
+  exit "$shown"' sh "$window_timeout" >"$work/game.log" 2>&1 ||
+  { cat "$work/game.log"; fail "the installed game showed no window within $window_timeout s"; }
 echo "installed game's window is up"

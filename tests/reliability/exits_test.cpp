@@ -10,7 +10,7 @@
 #include <thread>
 
 #include "end_plans.h"
-#include "real_game.h"
+#include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -24,7 +24,6 @@ constexpr auto kCloseExit = 5s;
 constexpr auto kStillRunningAfterClose = 500ms;
 constexpr auto kPageTimeout = 20s;
 constexpr auto kEarlyMargin = 300ms;
-constexpr char kMainWindowTitle[] = "Tavrilo";
 
 enum class Road { Click, Move, ClockScroll };
 
@@ -110,15 +109,14 @@ TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
   ASSERT_TRUE(endApplied) << "the way to an End could not be played";
 
   const auto status = game.process().WaitForExit(
-      std::chrono::duration_cast<std::chrono::milliseconds>(*endApplied - Clock::now()) +
-      Stretched(kPromptExit));
+      std::chrono::duration_cast<std::chrono::milliseconds>(*endApplied - Clock::now()) + kPromptExit);
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *endApplied);
   ASSERT_TRUE(status) << "still running " << took.count() << " ms after the End; its stderr:\n"
                       << game.Stderr();
   std::cout << "[ figures  ] " << GetParam().name << ": exited " << took.count() << " ms after the End\n";
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_LE(took, Stretched(kPromptExit));
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+  EXPECT_LE(took, Scaled(kPromptExit));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
   EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
 }
 
@@ -138,19 +136,19 @@ TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
   ASSERT_TRUE(web) << game.Stderr();
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kMainWindowTitle, Stretched(kCloseExit)));
-  std::this_thread::sleep_for(kStillRunningAfterClose);
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kMainWindowTitle, kCloseExit));
+  std::this_thread::sleep_for(Scaled(kStillRunningAfterClose));  // an exit would come by then
   EXPECT_TRUE(game.process().LeaderRuns());
   EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
   for (int clicks = 1; clicks <= 2; ++clicks) {
     ASSERT_TRUE(game.ClickSiteRootLabel(*web));
-    EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, Stretched(kPageTimeout))) << "\">>\" loads nothing";
+    EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, kPageTimeout)) << "\">>\" loads nothing";
   }
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
 TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
@@ -160,14 +158,14 @@ TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
   ASSERT_TRUE(web) << game.Stderr();
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kCloseExit)));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, kCloseExit));
   EXPECT_TRUE(game.process().LeaderRuns());
-  EXPECT_TRUE(game.AnswersAFirstKey());
+  EXPECT_TRUE(AnswersAFirstKey(game));
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
 }  // namespace

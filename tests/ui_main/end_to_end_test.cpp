@@ -4,15 +4,15 @@
 // events never pass through the X server.
 
 #include <QElapsedTimer>
-#include <QThread>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "close_request.h"
+#include "tests/support/deadline.h"
+#include "tests/support/x_desktop.h"
+#include "tests/support/x_server.h"
 #include "window_test_support.h"
-#include "xvfb_display.h"
 
 namespace tavrilo::testing {
 
@@ -22,12 +22,11 @@ const QPoint kClientAreaOnScreen{162, 106};
 const QSize kClientAreaSize{567, 240};
 constexpr int kTicksBeforeAScroll = 8;
 // Generous, so a loaded machine is not taken for a broken game; a passing
-// run never waits this long.
-constexpr int kSettleMs = 10000;
+// run never waits this long. Stretched for slow builds.
+const int kSettleMs = int(Scaled(std::chrono::seconds(10)).count());
 // Well inside the eight ticks before the clock scrolls on its own.
 constexpr int kMostScrollsToAnEnd = 20;
 constexpr int kHoldMs = 1300;
-constexpr int kSearchPauseMs = 50;
 constexpr int kSettleAfterReleaseMs = 300;
 constexpr int kMostMoves = 60;  // repeats at 25 a second
 
@@ -90,10 +89,11 @@ class EndToEndTest : public QObject {
 
  private slots:
   void initTestCase() {
-    display_ = std::make_unique<XvfbDisplay>();
-    QVERIFY2(display_->isRunning(), "no free X display in :41..:49");
-    QVERIFY2(!RunOnDisplay(*display_, QStringLiteral("xdotool"), {QStringLiteral("version")}).isNull(),
-             "xdotool is missing");
+    server_ = std::make_unique<XServer>();
+    QVERIFY2(server_->running(), server_->failure().c_str());
+    desktop_ = std::make_unique<XDesktop>(server_->display());
+    QVERIFY2(desktop_->connected(), "cannot connect to the X server");
+    QVERIFY2(XDoTool({QStringLiteral("version")}), "xdotool is missing");
   }
 
   void init() { QVERIFY(StartGame()); }
@@ -107,7 +107,10 @@ class EndToEndTest : public QObject {
     game_.reset();
   }
 
-  void cleanupTestCase() { display_.reset(); }
+  void cleanupTestCase() {
+    desktop_.reset();
+    server_.reset();
+  }
 
   void clickAndArrowKeyShowWhatTheGamePredicts() {
     const int column = SafeColumnForClickAndRight();
@@ -205,9 +208,8 @@ class EndToEndTest : public QObject {
     QVERIFY(game_->waitForFinished(kSettleMs));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
-    QVERIFY(RunOnDisplay(*display_, QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                          QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
+    QVERIFY(Run({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
                 .trimmed()
                 .isEmpty());
   }
@@ -215,7 +217,7 @@ class EndToEndTest : public QObject {
   // With no web window open, closing the main window ends the program.
   void closingTheMainWindowEndsTheProgram() {
     QVERIFY(ClickAt(BottomCellOnScreen(SafeColumnForClickAndRight())));
-    QVERIFY(RequestClose(display_->name(), GameWindow().toULong()));
+    QVERIFY(desktop_->RequestClose({.id = GameWindow().toULong()}));
     QVERIFY(game_->waitForFinished(kSettleMs));
     QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
     QCOMPARE(game_->exitCode(), 0);
@@ -225,7 +227,7 @@ class EndToEndTest : public QObject {
   bool StartGame() {
     game_ = std::make_unique<QProcess>();
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_->name());
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server_->display()));
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
     game_->setProcessEnvironment(environment);
@@ -235,38 +237,34 @@ class EndToEndTest : public QObject {
     return !GameWindow().isEmpty();
   }
 
-  // xdotool gives up on an X error, which a window of the previous game
-  // vanishing during the search can raise: ask again until the deadline.
   QString GameWindow() {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-      const QString found =
-          RunOnDisplay(*display_, QStringLiteral("xdotool"),
-                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(game_->processId())},
-                       kSettleMs)
-              .section(QLatin1Char('\n'), 0, 0)
-              .trimmed();
-      if (!found.isEmpty()) return found;
-      QThread::msleep(kSearchPauseMs);
-    } while (waited.elapsed() < kSettleMs);
-    return {};
+    const auto window = desktop_->WaitForWindowOf(pid_t(game_->processId()));
+    return window ? QString::number(window->id) : QString();
   }
 
   QString RootWindow() {
-    const QString info = RunOnDisplay(*display_, QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const QString info = Run({QStringLiteral("xwininfo"), QStringLiteral("-root")});
     const int at = info.indexOf(QStringLiteral("Window id: "));
     return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
   }
 
   QString WindowTitle() {
-    return RunOnDisplay(*display_, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), GameWindow()})
-        .trimmed();
+    const QString window = GameWindow();
+    return window.isEmpty() ? QString() : QString::fromStdString(desktop_->Title({.id = window.toULong()}));
+  }
+
+  // An X client program's output, or a null string when it failed.
+  QString Run(const QStringList& command) {
+    std::vector<std::string> arguments;
+    for (const QString& argument : command) arguments.push_back(argument.toStdString());
+    const auto output = RunOnDisplay(server_->display(), arguments);
+    if (!output) return {};
+    const QString text = QString::fromStdString(*output);
+    return text.isNull() ? QString(QLatin1String("")) : text;
   }
 
   bool XDoTool(const QStringList& arguments) {
-    return !RunOnDisplay(*display_, QStringLiteral("xdotool"), arguments).isNull();
+    return !Run(QStringList{QStringLiteral("xdotool")} + arguments).isNull();
   }
 
   bool ClickAt(QPoint screen) {
@@ -277,7 +275,7 @@ class EndToEndTest : public QObject {
   QImage ClientAreaOnScreen() {
     QProcess grab;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_->name());
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server_->display()));
     grab.setProcessEnvironment(environment);
     grab.start(QStringLiteral("import"),
                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
@@ -287,7 +285,7 @@ class EndToEndTest : public QObject {
                     .arg(kClientAreaOnScreen.x())
                     .arg(kClientAreaOnScreen.y()),
                 QStringLiteral("+repage"), QStringLiteral("png:-")});
-    if (!grab.waitForFinished(10000)) return {};
+    if (!grab.waitForFinished(kSettleMs)) return {};
     return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
   }
 
@@ -315,7 +313,8 @@ class EndToEndTest : public QObject {
              qPrintable(FirstDifference(screen, Rendered(predicted))));
   }
 
-  std::unique_ptr<XvfbDisplay> display_;
+  std::unique_ptr<XServer> server_;
+  std::unique_ptr<XDesktop> desktop_;
   std::unique_ptr<QProcess> game_;
 };
 

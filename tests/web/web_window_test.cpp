@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
@@ -254,6 +255,28 @@ class WebWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(text->has_value(), kPageTimeoutMs);
     QVERIFY2((*text)->contains("ERR_CONNECTION_REFUSED"), qPrintable(**text));
     QVERIFY(host_->Window()->isVisible());
+  }
+
+  // The player closes the web window and clicks "WEB" again before the
+  // closed window is gone: the window shows again and stays, and the last
+  // word to the game is that it is shown.
+  void reopenedWhileTheClosedWindowIsStillGoingStaysShown() {
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    QSignalSpy reports(host_.get(), &WebWindowHost::webWindowShownChanged);
+    host_->OpenWebWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(host_->Window()));
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
+
+    host_->Window()->close();  // as the close box does
+    host_->OpenWebWindow();    // before the event loop has run again
+    const QPointer<WebWindow> reopened = host_->Window();
+    QVERIFY(reopened);
+    QTest::qWait(kSettleMs);  // a window on its way out would be gone by now
+    QVERIFY2(reopened, "the reopened window was deleted");
+    QVERIFY(reopened->isVisible());
+    QCOMPARE(host_->Window(), reopened.data());
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
+    QCOMPARE(reports.last().first().toBool(), true);
   }
 
   void endingTheHostTearsTheBrowserDownWithoutComplaint() {

@@ -3,15 +3,15 @@
 // Held keys repeat and the keyboard can be taken away only here; QTest's
 // events never pass through the X server.
 
+#include <sys/wait.h>
+
 #include <QElapsedTimer>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "tests/support/deadline.h"
-#include "tests/support/x_desktop.h"
-#include "tests/support/x_server.h"
+#include "tests/support/real_game.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
@@ -88,28 +88,16 @@ class EndToEndTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    server_ = std::make_unique<XServer>();
-    QVERIFY2(server_->running(), server_->failure().c_str());
-    desktop_ = std::make_unique<XDesktop>(server_->display());
-    QVERIFY2(desktop_->connected(), "cannot connect to the X server");
+  void init() {
+    game_ = std::make_unique<RealGame>();
+    const std::string started = game_->Start();
+    QVERIFY2(started.empty(), started.c_str());
     QVERIFY2(XDoTool({QStringLiteral("version")}), "xdotool is missing");
   }
 
-  void init() { QVERIFY(StartGame()); }
-
   void cleanup() {
     XDoTool({QStringLiteral("keyup"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("a")});
-    if (game_ && game_->state() != QProcess::NotRunning) {
-      game_->kill();
-      game_->waitForFinished();
-    }
     game_.reset();
-  }
-
-  void cleanupTestCase() {
-    desktop_.reset();
-    server_.reset();
   }
 
   void clickAndArrowKeyShowWhatTheGamePredicts() {
@@ -205,9 +193,7 @@ class EndToEndTest : public QObject {
     QVERIFY2(endColumn >= 0, "no \"End\" comes down within the scrolls tried");
     QVERIFY(ClickAt(BottomCellOnScreen(endColumn)));
     for (int n = 0; n < scrolls; ++n) QVERIFY(ClickAt(FrameSurfaceOnScreen()));
-    QVERIFY(game_->waitForFinished(kSettleMs));
-    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game_->exitCode(), 0);
+    QVERIFY(ExitedWithZero());
     QVERIFY(Run({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
                  QStringLiteral("--name"), QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
                 .trimmed()
@@ -217,30 +203,18 @@ class EndToEndTest : public QObject {
   // With no web window open, closing the main window ends the program.
   void closingTheMainWindowEndsTheProgram() {
     QVERIFY(ClickAt(BottomCellOnScreen(SafeColumnForClickAndRight())));
-    QVERIFY(desktop_->RequestClose({.id = GameWindow().toULong()}));
-    QVERIFY(game_->waitForFinished(kSettleMs));
-    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game_->exitCode(), 0);
+    QVERIFY(game_->desktop().RequestClose(game_->window()));
+    QVERIFY(ExitedWithZero());
   }
 
  private:
-  bool StartGame() {
-    game_ = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server_->display()));
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    game_->setProcessEnvironment(environment);
-    game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_->start(QStringLiteral(TAVRILO_EXECUTABLE), {});
-    if (!game_->waitForStarted()) return false;
-    return !GameWindow().isEmpty();
+  bool ExitedWithZero() {
+    const auto status = game_->process().WaitForExit(std::chrono::seconds(10));
+    if (!status) qWarning("the game is still running; its stderr:\n%s", game_->Stderr().c_str());
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
   }
 
-  QString GameWindow() {
-    const auto window = desktop_->WaitForWindowOf(pid_t(game_->processId()));
-    return window ? QString::number(window->id) : QString();
-  }
+  QString GameWindow() { return QString::number(game_->window().id); }
 
   QString RootWindow() {
     const QString info = Run({QStringLiteral("xwininfo"), QStringLiteral("-root")});
@@ -248,16 +222,13 @@ class EndToEndTest : public QObject {
     return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
   }
 
-  QString WindowTitle() {
-    const QString window = GameWindow();
-    return window.isEmpty() ? QString() : QString::fromStdString(desktop_->Title({.id = window.toULong()}));
-  }
+  QString WindowTitle() { return QString::fromStdString(game_->desktop().Title(game_->window())); }
 
   // An X client program's output, or a null string when it failed.
   QString Run(const QStringList& command) {
     std::vector<std::string> arguments;
     for (const QString& argument : command) arguments.push_back(argument.toStdString());
-    const auto output = RunOnDisplay(server_->display(), arguments);
+    const auto output = RunOnDisplay(game_->x().display(), arguments);
     if (!output) return {};
     const QString text = QString::fromStdString(*output);
     return text.isNull() ? QString(QLatin1String("")) : text;
@@ -275,7 +246,7 @@ class EndToEndTest : public QObject {
   QImage ClientAreaOnScreen() {
     QProcess grab;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(server_->display()));
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(game_->x().display()));
     grab.setProcessEnvironment(environment);
     grab.start(QStringLiteral("import"),
                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
@@ -313,9 +284,7 @@ class EndToEndTest : public QObject {
              qPrintable(FirstDifference(screen, Rendered(predicted))));
   }
 
-  std::unique_ptr<XServer> server_;
-  std::unique_ptr<XDesktop> desktop_;
-  std::unique_ptr<QProcess> game_;
+  std::unique_ptr<RealGame> game_;
 };
 
 }  // namespace tavrilo::testing

@@ -87,13 +87,13 @@ std::string RealGame::Start(const std::vector<std::string>& runUnder,
   ProgramLaunch launch;
   launch.arguments = runUnder;
   launch.arguments.push_back((scratch_ / "game/tavrilo").string());
-  launch.environment = {{"DISPLAY", x_->display()},
-                        {"QT_QPA_PLATFORM", "xcb"},
-                        {"HOME", (scratch_ / "home").string()},
-                        {"XDG_CONFIG_HOME", (scratch_ / "home/.config").string()},
-                        {"XDG_CACHE_HOME", (scratch_ / "home/.cache").string()},
-                        {"XDG_DATA_HOME", (scratch_ / "home/.local/share").string()}};
-  launch.environment.insert(environment_.begin(), environment_.end());
+  launch.environment = x_->ProgramEnvironment();
+  launch.environment.insert({{"QT_QPA_PLATFORM", "xcb"},
+                             {"HOME", (scratch_ / "home").string()},
+                             {"XDG_CONFIG_HOME", (scratch_ / "home/.config").string()},
+                             {"XDG_CACHE_HOME", (scratch_ / "home/.cache").string()},
+                             {"XDG_DATA_HOME", (scratch_ / "home/.local/share").string()}});
+  for (const auto& [name, value] : environment_) launch.environment[name] = value;
   launch.stderrPath = (scratch_ / "game.err").string();
   process_ = std::make_unique<ProcessGroup>(launch);
   if (!process_->started()) return "the game did not start";

@@ -1,6 +1,7 @@
 // with_x_server PROGRAM [ARGUMENT...]: runs the program on an X server of its
-// own, with DISPLAY set, and ends with the program's status; the server goes
-// with it. For the tests written as shell scripts.
+// own, with its environment set (XServer::ProgramEnvironment), and ends with
+// the program's status; the server goes with it. For the tests written as
+// shell scripts.
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -29,7 +30,7 @@ int main(int argc, char* argv[]) {
   }
   const pid_t program = fork();
   if (program == 0) {
-    setenv("DISPLAY", server.display().c_str(), 1);
+    for (const auto& [name, value] : server.ProgramEnvironment()) setenv(name.c_str(), value.c_str(), 1);
     execvp(argv[1], argv + 1);
     std::perror(argv[1]);
     _exit(127);

@@ -87,6 +87,10 @@ XServer::~XServer() {
   if (!stopped) Kill();
 }
 
+std::map<std::string, std::string> XServer::ProgramEnvironment() const {
+  return {{"DISPLAY", display_}, {"DBUS_SESSION_BUS_ADDRESS", kNoSessionBus}};
+}
+
 void XServer::Kill() {
   if (pid_ <= 0) return;
   kill(pid_, SIGKILL);

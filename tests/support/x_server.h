@@ -6,9 +6,18 @@
 
 #include <sys/types.h>
 
+#include <map>
 #include <string>
 
 namespace tavrilo::testing {
+
+// The session bus of every program on a test's display: a socket nobody
+// listens on. With no bus address at all, the D-Bus library forks to start
+// a bus for the display, and Qt's accessibility asks for the bus before the
+// first window shows; a program built with AddressSanitizer can hang for
+// good in that fork (the child waits on an allocator lock that another
+// thread held), and its window never comes.
+inline constexpr char kNoSessionBus[] = "unix:path=/nonexistent/tavrilo-test-session-bus";
 
 class XServer {
  public:
@@ -20,6 +29,8 @@ class XServer {
   bool running() const { return !display_.empty(); }
   const std::string& display() const { return display_; }  // ":7"
   const std::string& failure() const { return failure_; }
+  // DISPLAY and DBUS_SESSION_BUS_ADDRESS for a program on this display.
+  std::map<std::string, std::string> ProgramEnvironment() const;
 
   // The display goes away at once, as when the X server dies.
   void Kill();

@@ -72,7 +72,8 @@ class WebLinkSession : public ::testing::Test {
     ProgramLaunch launch;
     launch.arguments = {TAVRILO_WEB_LINK_DRIVER, "--helper=" + helper, "--guide-page=" + guidePage,
                         "--site-root=" + server_.Address()};
-    launch.environment = {{"DISPLAY", x_server_->display()}, {"HOME", home()}};
+    launch.environment = x_server_->ProgramEnvironment();
+    launch.environment["HOME"] = home();
     launch.unsetEnvironment = {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
     launch.stdoutPath = scratch_ / "driver.out";
     launch.stderrPath = scratch_ / "driver.err";

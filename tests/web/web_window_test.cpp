@@ -341,7 +341,8 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
     return 1;
   }
-  qputenv("DISPLAY", QByteArray::fromStdString(server.display()));
+  for (const auto& [name, value] : server.ProgramEnvironment())
+    qputenv(name.c_str(), QByteArray::fromStdString(value));
   qputenv("QT_QPA_PLATFORM", "xcb");
   tavrilo::PrepareBrowserEnvironment();
   QApplication app(argc, argv);

@@ -18,10 +18,16 @@ if dpkg-query -W -f='${Status}' tavrilo 2>/dev/null | grep -q "install ok instal
   exit 77
 fi
 
+# Another apt on the machine (an update, another install) holds dpkg's lock
+# for a while: wait for it rather than fail.
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 "$@"
+}
+
 work="$(mktemp -d)"
 cleanup() {
   if dpkg-query -W -f='${Status}' tavrilo 2>/dev/null | grep -q "install ok installed"; then
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q tavrilo >/dev/null 2>&1 || true
+    apt_get remove -y -q tavrilo >/dev/null 2>&1 || true
   fi
   rm -rf "$work"
 }
@@ -48,7 +54,7 @@ for library in libqt6widgets6 libqt6gui6 libqt6core6 libqt6webenginewidgets6 lib
 done
 [ "$(dpkg-deb -f "$package" Version)" = "$version" ] || fail "package version"
 
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q "$package" >"$work/apt.log" 2>&1 ||
+apt_get install -y -q "$package" >"$work/apt.log" 2>&1 ||
   { cat "$work/apt.log"; fail "apt-get install"; }
 [ -x /usr/bin/tavrilo ] || fail "installed game missing"
 

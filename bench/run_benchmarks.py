@@ -13,6 +13,7 @@ import argparse
 import json
 import os
 import platform
+import select
 import shutil
 import statistics
 import subprocess
@@ -42,23 +43,34 @@ START_UP_PROGRAMS = {
 
 
 class Xvfb:
-    # Others start X servers too: a number taken between our look and our
-    # start ends our server at once, and the next number is tried.
+    """An X server of its own: Xvfb picks a free display itself and names it
+    on -displayfd once it accepts clients, as the tests' XServer does."""
+
+    START_TIMEOUT_SECONDS = 10
+
     def __enter__(self):
-        for number in range(70, 90):
-            if os.path.exists(f"/tmp/.X11-unix/X{number}") or os.path.exists(f"/tmp/.X{number}-lock"):
-                continue
-            self.display = f":{number}"
-            self.process = subprocess.Popen(["Xvfb", self.display, "-screen", "0", "1280x1024x24", "-nolisten",
-                                             "tcp"], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-            for _ in range(100):
-                if os.path.exists(f"/tmp/.X11-unix/X{number}") or self.process.poll() is not None:
-                    break
-                time.sleep(0.05)
-            time.sleep(0.2)
-            if self.process.poll() is None:
-                return self
-        sys.exit("no free X display number")
+        read_end, write_end = os.pipe()
+        self.process = subprocess.Popen(
+            ["Xvfb", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-displayfd", str(write_end)],
+            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
+        os.close(write_end)
+        announced = b""
+        deadline = time.monotonic() + self.START_TIMEOUT_SECONDS
+        while not announced.endswith(b"\n") and time.monotonic() < deadline:
+            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
+            if not ready:
+                break
+            chunk = os.read(read_end, 32)
+            if not chunk:
+                break
+            announced += chunk
+        os.close(read_end)
+        if not announced.strip().isdigit():
+            self.process.kill()
+            self.process.wait()
+            sys.exit("Xvfb named no display")
+        self.display = ":" + announced.strip().decode()
+        return self
 
     def __exit__(self, *_):
         self.process.terminate()

@@ -1,6 +1,7 @@
+#include "game/board.h"
+
 #include <gtest/gtest.h>
 
-#include "game/board.h"
 #include "game/clock.h"
 #include "game_fixture.h"
 
@@ -26,7 +27,7 @@ TEST_F(BoardTest, FirstScrollShowsTheNeverFilledRowAsCodeZero) {
 }
 
 TEST_F(BoardTest, SecondScrollShowsTheRowDealtAtTheFirst) {
-  FillBoardWith(kPlusOne);
+  FillBoardWith(kPlusOneCode);
   FillRow(kIncomingRow, 0);
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);
   std::array<CellCode, kShownColumns> dealt{};
@@ -81,7 +82,7 @@ TEST_F(BoardTest, Above4000MinusFiveAndMinusOneTurnHarsh) {
 }
 
 TEST_F(BoardTest, RowsKeepTheCodesTheyWereDealtWith) {
-  FillBoardWith(kPlusOne);
+  FillBoardWith(kPlusOneCode);
   Board(2, kIncomingRow) = 0;
   Score() = "5000";
   GenerateIncomingRow(game);
@@ -101,7 +102,7 @@ TEST_F(BoardTest, FrameStaysOkAfterTheScoreFalls) {
 }
 
 TEST_F(BoardTest, ColumnEightIsNeverTouched) {
-  FillBoardWith(kPlusOne);
+  FillBoardWith(kPlusOneCode);
   for (int i = 0; i < 40 && !game.ended; ++i) (void)Frame1Click(game);
   for (int row = 0; row < kBoardRows; ++row) EXPECT_EQ(Board(8, row), 0);
 }

@@ -10,7 +10,7 @@ namespace {
 class ClockTest : public GameTest {
  protected:
   void SetUp() override {
-    FillBoardWith(kPlusOne);
+    FillBoardWith(kPlusOneCode);
     game.controls.Timer1.enabled = true;
     game.state.ScoreGate = 1;
     game.state.HighlightPlaced = 1;
@@ -21,7 +21,7 @@ class ClockTest : public GameTest {
   void ClockScrollAt(const char* score) {
     for (int tick = 0; tick < 8; ++tick) {
       Score() = score;
-      FillBoardWith(kPlusOne);
+      FillBoardWith(kPlusOneCode);
       ASSERT_EQ(ClockTick(game), Outcome::Continue);
     }
   }
@@ -58,7 +58,8 @@ TEST_F(ClockTest, AtOrBelowTheThresholdThePaceReturnsToBaseAndKeepsItsDirection)
     game.state.TickCount = 0;
     ClockScrollAt(c.score);
     EXPECT_EQ(Interval(), c.intervalAfter) << c.interval << "/" << c.direction << " at " << c.score;
-    EXPECT_EQ(game.state.SpeedDirection, c.directionAfter) << c.interval << "/" << c.direction << " at " << c.score;
+    EXPECT_EQ(game.state.SpeedDirection, c.directionAfter)
+        << c.interval << "/" << c.direction << " at " << c.score;
   }
 }
 
@@ -90,7 +91,7 @@ TEST_F(ClockTest, EveryTickWritesThePaceIntoTheTitleAndEmptiesTheBar) {
 
 TEST_F(ClockTest, AScrollThatLiftsTheScoreSwingsOnlyFromTheNextScroll) {
   Score() = "2450";
-  Board(0, 1) = kTreasure;
+  Board(0, 1) = kTreasureCode;
   for (int tick = 0; tick < 8; ++tick) ASSERT_EQ(ClockTick(game), Outcome::Continue);
   ASSERT_EQ(Score(), "2950");
   EXPECT_EQ(Interval(), 500);

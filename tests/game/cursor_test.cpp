@@ -12,8 +12,8 @@ namespace {
 class CursorTest : public GameTest {
  protected:
   void SetUp() override {
-    FillBoardWith(kPlusOne);
-    SetBottomRow({kPlusTen, 1, 2, kMinusFive, 4, 5, 6, kTreasure});
+    FillBoardWith(kPlusOneCode);
+    SetBottomRow({kPlusTenCode, 1, 2, kMinusFiveCode, 4, 5, 6, kTreasureCode});
     RenderBoard(game);
   }
   // As between events in play: a cell has been applied and the gate is shut.
@@ -29,8 +29,9 @@ struct EffectCase {
   const char* scoreAfter;
 };
 
-void PrintTo(const EffectCase& c, std::ostream* out) { *out << "code " << int(c.code) << " at " << c.scoreBefore; }
-
+void PrintTo(const EffectCase& c, std::ostream* out) {
+  *out << "code " << int(c.code) << " at " << c.scoreBefore;
+}
 
 class ScoreEffectTest : public GameTest, public ::testing::WithParamInterface<EffectCase> {};
 
@@ -43,15 +44,17 @@ TEST_P(ScoreEffectTest, AppliesTheCellUnderTheCursor) {
   EXPECT_TRUE(game.controls.Timer1.enabled);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    EveryCode, ScoreEffectTest,
-    ::testing::Values(EffectCase{0, "1000", "1001"}, EffectCase{1, "1000", "999"}, EffectCase{2, "1000", "1005"},
-                      EffectCase{3, "0", "-5"}, EffectCase{4, "1000", "1010"}, EffectCase{5, "1000", "990"},
-                      EffectCase{6, "1000", "1015"}, EffectCase{7, "1000", "985"}, EffectCase{8, "1000", "1025"},
-                      EffectCase{9, "1000", "1500"}, EffectCase{10, "1000", "1100"}, EffectCase{11, "100", "-100"},
-                      EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"}, EffectCase{15, "1000", "990"},
-                      EffectCase{16, "1000", "995"}, EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
-                      EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}));
+INSTANTIATE_TEST_SUITE_P(EveryCode, ScoreEffectTest,
+                         ::testing::Values(EffectCase{0, "1000", "1001"}, EffectCase{1, "1000", "999"},
+                                           EffectCase{2, "1000", "1005"}, EffectCase{3, "0", "-5"},
+                                           EffectCase{4, "1000", "1010"}, EffectCase{5, "1000", "990"},
+                                           EffectCase{6, "1000", "1015"}, EffectCase{7, "1000", "985"},
+                                           EffectCase{8, "1000", "1025"}, EffectCase{9, "1000", "1500"},
+                                           EffectCase{10, "1000", "1100"}, EffectCase{11, "100", "-100"},
+                                           EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"},
+                                           EffectCase{15, "1000", "990"}, EffectCase{16, "1000", "995"},
+                                           EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
+                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}));
 
 TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
   Board(2, 0) = kEndCode;
@@ -127,7 +130,7 @@ TEST_F(CursorTest, MovesWrapAroundTheRow) {
 }
 
 TEST_F(CursorTest, MoveWithTheGateClosedAppliesTheDestinationOnce) {
-  StartPlay(0);  // "+10": 1010
+  StartPlay(0);                                        // "+10": 1010
   ASSERT_EQ(MoveCursorLeft(game), Outcome::Continue);  // onto "T"
   EXPECT_EQ(Score(), "1510");
   EXPECT_EQ(game.state.ScoreGate, 1);
@@ -146,7 +149,7 @@ TEST_F(CursorTest, MoveRestoresTheLeftCellAndSavesAfterTheRestore) {
 }
 
 TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
-  Board(0, 0) = kTreasure;
+  Board(0, 0) = kTreasureCode;
   RenderBoard(game);
   const Colour drawnColumnZero = Cell(0, 0).backColour;
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);  // onto "-1"
@@ -158,9 +161,9 @@ TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
 }
 
 TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
-  Board(0, 1) = kZero;                              // comes down into column 0
+  Board(0, 1) = kZeroCode;                              // comes down into column 0
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);  // and is highlighted there
-  const Colour drawnColumnZero = kCellStyles[kZero].backColour;
+  const Colour drawnColumnZero = kCellStyles[kZeroCode].backColour;
   ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
   EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
@@ -169,7 +172,7 @@ TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
 // The cell left by a move takes the colour of the cell that stands there
 // now, whatever stood there before the scroll.
 TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourOfTheCellNowThere) {
-  const CellCode broughtDown[] = {kTreasure, kZero, kMinusFive};
+  const CellCode broughtDown[] = {kTreasureCode, kZeroCode, kMinusFiveCode};
   for (const CellCode code : broughtDown) {
     Game g = game;
     g.state.Board[1][1] = code;

@@ -32,10 +32,4 @@ class GameTest : public ::testing::Test {
   }
 };
 
-inline constexpr CellCode kPlusOne = 18;
-inline constexpr CellCode kMinusFive = 3;
-inline constexpr CellCode kPlusTen = 4;
-inline constexpr CellCode kTreasure = 9;  // "T"
-inline constexpr CellCode kZero = 12;     // "Z"
-
 }  // namespace tavrilo::testing

@@ -34,7 +34,7 @@ TEST(KeyStateQuery, ReportsDownAndPressedSinceTheLastQuery) {
 class KeyDownTest : public GameTest {
  protected:
   void SetUp() override {
-    FillBoardWith(kPlusOne);
+    FillBoardWith(kPlusOneCode);
     RenderBoard(game);
     ASSERT_EQ(BottomCellClick(game, 3), Outcome::Continue);
   }

@@ -17,26 +17,31 @@ TEST_F(RenderTest, EveryCodeIsDrawnFromTheTableWhateverTheLabelShowedBefore) {
   };
   using namespace cell_colours;
   const Look looks[kCellCodeCount] = {
-      {"+1", kCream, kWindowTextColour},  {"-1", kCream, kWindowTextColour},  {"+5", kCream, kWindowTextColour},
-      {"-5", kCream, kWindowTextColour},  {"+10", kCream, kWindowTextColour}, {"-10", kCream, kWindowTextColour},
-      {"+15", kCream, kWindowTextColour}, {"-15", kCream, kWindowTextColour}, {"+25", kCream, kWindowTextColour},
-      {"T", 0x00ABCFBB, kWindowTextColour}, {"P", 0x00FFC0C0, kWindowTextColour},
-      {"B", 0x0080FFFF, kWindowTextColour}, {"Z", 0x00000040, 0x00FFFFFF},
-      {"Z", 0x00000040, 0x00FFFFFF},      {"End", 0x000000FF, 0x00FFFFFF},    {"-10", kCream, kWindowTextColour},
-      {"-5", kCream, kWindowTextColour},  {"-1", kCream, kWindowTextColour},  {"+1", kCream, kWindowTextColour},
-      {"+5", kCream, kWindowTextColour},  {"-25", kCream, kWindowTextColour},
+      {"+1", kCream, kWindowTextColour},    {"-1", kCream, kWindowTextColour},
+      {"+5", kCream, kWindowTextColour},    {"-5", kCream, kWindowTextColour},
+      {"+10", kCream, kWindowTextColour},   {"-10", kCream, kWindowTextColour},
+      {"+15", kCream, kWindowTextColour},   {"-15", kCream, kWindowTextColour},
+      {"+25", kCream, kWindowTextColour},   {"T", 0x00ABCFBB, kWindowTextColour},
+      {"P", 0x00FFC0C0, kWindowTextColour}, {"B", 0x0080FFFF, kWindowTextColour},
+      {"Z", 0x00000040, 0x00FFFFFF},        {"Z", 0x00000040, 0x00FFFFFF},
+      {"End", 0x000000FF, 0x00FFFFFF},      {"-10", kCream, kWindowTextColour},
+      {"-5", kCream, kWindowTextColour},    {"-1", kCream, kWindowTextColour},
+      {"+1", kCream, kWindowTextColour},    {"+5", kCream, kWindowTextColour},
+      {"-25", kCream, kWindowTextColour},
   };
   for (int code = 0; code < kCellCodeCount; ++code) {
     Board(2, 3) = static_cast<CellCode>(code);
     Cell(2, 3) = {"stale", 0x00123456, 0x00654321, true};
     RenderBoard(game);
-    EXPECT_EQ(Cell(2, 3), (LabelControl{looks[code].caption, looks[code].back, looks[code].fore, true})) << code;
+    EXPECT_EQ(Cell(2, 3), (LabelControl{looks[code].caption, looks[code].back, looks[code].fore, true}))
+        << code;
   }
 }
 
 TEST_F(RenderTest, EachCellGoesToItsOwnLabel) {
   for (int row = 0; row < kShownRows; ++row) {
-    for (int col = 0; col < kShownColumns; ++col) Board(col, row) = static_cast<CellCode>(1 + (col + row) % 20);
+    for (int col = 0; col < kShownColumns; ++col)
+      Board(col, row) = static_cast<CellCode>(1 + (col + row) % 20);
   }
   Board(0, 0) = 14;
   Board(7, 4) = 9;
@@ -48,7 +53,7 @@ TEST_F(RenderTest, EachCellGoesToItsOwnLabel) {
 }
 
 TEST_F(RenderTest, ACodeOutsideTheTableTakesTheBufferAsItWas) {
-  FillBoardWith(kPlusTen);
+  FillBoardWith(kPlusTenCode);
   Board(0, 1) = 9;
   Board(1, 1) = 42;
   RenderBoard(game);
@@ -64,7 +69,7 @@ TEST_F(RenderTest, RenderRemovesTheHighlight) {
 }
 
 TEST_F(RenderTest, RenderSavesTheBottomRowAsDrawnNotAsHighlighted) {
-  SetBottomRow({kTreasure, kZero, kPlusTen, kMinusFive, kTreasure, kZero, kPlusOne, 14});
+  SetBottomRow({kTreasureCode, kZeroCode, kPlusTenCode, kMinusFiveCode, kTreasureCode, kZeroCode, kPlusOneCode, 14});
   Cell(3, 0).backColour = kHighlightColour;
   game.state.SavedColours[8] = 0x00123456;
   RenderBoard(game);
@@ -96,11 +101,12 @@ TEST_F(RenderTest, HighlightPaintsOnlyTheCursorsCell) {
 TEST_F(RenderTest, TickBarLosesOneSegmentFromTheRightPerTick) {
   auto shown = [&] {
     std::string bar;
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) bar += game.controls.Label[n].visible ? '1' : '0';
+    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n)
+      bar += game.controls.Label[n].visible ? '1' : '0';
     return bar;
   };
-  const char* expected[] = {"1111111", "1111110", "1111100", "1111000", "1110000",
-                            "1100000", "1000000", "0000000"};
+  const char* expected[] = {"1111111", "1111110", "1111100", "1111000",
+                            "1110000", "1100000", "1000000", "0000000"};
   for (int ticks = 1; ticks <= 7; ++ticks) {
     game.state.TickCount = static_cast<std::int16_t>(ticks);
     UpdateTickBar(game);
@@ -125,7 +131,8 @@ TEST_F(RenderTest, LevelNumbersFollowTheBottomOne) {
   for (int n = kTopLevelLabel; n <= kBottomLevelLabel; ++n) game.controls.Label[n].caption = before[n - 2];
   AdvanceLevelNumbers(game);
   const char* after[] = {"15", "14", "13", "12", "11"};
-  for (int n = kTopLevelLabel; n <= kBottomLevelLabel; ++n) EXPECT_EQ(game.controls.Label[n].caption, after[n - 2]);
+  for (int n = kTopLevelLabel; n <= kBottomLevelLabel; ++n)
+    EXPECT_EQ(game.controls.Label[n].caption, after[n - 2]);
 }
 
 }  // namespace

@@ -2,11 +2,11 @@
 # Builds the Debian packages and checks them as a packager would: lintian
 # finds no error or warning that an override does not explain, each package
 # holds what it should and depends on what it links. Then installs the game
-# alone, without recommended packages, starts it under Xvfb and checks that
+# alone, without recommended packages, starts it and checks that
 # "WEB" leaves it playing; then adds the web package, where "WEB" opens the
 # web window. Removes the packages again.
 #
-# package_test.sh BUILD_DIR VERSION SOURCE_DIR WITH_WEB(ON|OFF)
+# with_x_server package_test.sh BUILD_DIR VERSION SOURCE_DIR WITH_WEB(ON|OFF)
 set -eu
 build_dir="$1"
 version="$2"
@@ -33,15 +33,18 @@ for package in tavrilo tavrilo-web; do
   fi
 done
 
+# Another apt on the machine (an update, another install) holds dpkg's lock
+# for a while: wait for it rather than fail.
+apt_get() {
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 "$@"
+}
+
 work="$(mktemp -d)"
-xvfb_pid=""
-game_pid=""
 cleanup() {
   [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
   for package in tavrilo-web tavrilo; do
     if installed "$package"; then
-      DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q "$package" >/dev/null 2>&1 || true
+      DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q -o DPkg::Lock::Timeout=300 "$package" >/dev/null 2>&1 || true
     fi
   done
   rm -rf "$work"
@@ -135,12 +138,9 @@ if [ "$with_web" = ON ]; then
   expect_depends "$web_package" "tavrilo" libqt6webenginewidgets6 libqt6webenginecore6 libqt6widgets6 libc6
 fi
 
-# The installed game under an X server of its own.
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-xvfb_pid=$!
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.1; done
-[ -s "$work/display" ] || fail "Xvfb did not start"
-display=":$(cat "$work/display")"
+# The installed game runs on the X server this script was started on
+# (with_x_server).
+display="$DISPLAY"
 
 # The id of the first visible window with this title, within the seconds
 # given. xdotool gives up on a window that vanishes while it looks, as the

@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/support/real_game.h"
+
 namespace tavrilo::testing {
 
 inline constexpr int kClockTicksPerScroll = 8;
@@ -46,5 +48,12 @@ std::optional<int> ColumnSafeForPresses(const std::string& key, int presses);
 
 // An arrow key whose press as the first thing done keeps the game going.
 std::optional<std::string> HarmlessFirstKey();
+
+// Whether the game still answers input: a first, harmless arrow key makes
+// it write the window title.
+inline bool AnswersAFirstKey(RealGame& game) {
+  const std::optional<std::string> key = HarmlessFirstKey();
+  return key && game.AnswersKey(*key);
+}
 
 }  // namespace tavrilo::testing

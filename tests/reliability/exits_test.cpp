@@ -11,7 +11,7 @@
 #include <thread>
 
 #include "end_plans.h"
-#include "real_game.h"
+#include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -25,10 +25,8 @@ constexpr auto kCloseExit = 5s;
 constexpr auto kStillRunningAfterClose = 500ms;
 constexpr auto kPageTimeout = 20s;
 constexpr auto kEarlyMargin = 300ms;
-constexpr char kMainWindowTitle[] = "Tavrilo";
 constexpr char kFirstTickTitle[] = "500";
 constexpr auto kFirstTickWait = 3s;
-constexpr auto kTitlePoll = 20ms;
 
 enum class Road { Click, Move, ClockScroll };
 
@@ -114,15 +112,14 @@ TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
   ASSERT_TRUE(endApplied) << "the way to an End could not be played";
 
   const auto status = game.process().WaitForExit(
-      std::chrono::duration_cast<std::chrono::milliseconds>(*endApplied - Clock::now()) +
-      Stretched(kPromptExit));
+      std::chrono::duration_cast<std::chrono::milliseconds>(*endApplied - Clock::now()) + kPromptExit);
   const auto took = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - *endApplied);
   ASSERT_TRUE(status) << "still running " << took.count() << " ms after the End; its stderr:\n"
                       << game.Stderr();
   std::cout << "[ figures  ] " << GetParam().name << ": exited " << took.count() << " ms after the End\n";
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_LE(took, Stretched(kPromptExit));
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+  EXPECT_LE(took, Scaled(kPromptExit));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
   EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
 }
 
@@ -142,30 +139,25 @@ TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
   ASSERT_TRUE(web) << game.Stderr();
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kMainWindowTitle, Stretched(kCloseExit)));
-  std::this_thread::sleep_for(kStillRunningAfterClose);
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kMainWindowTitle, kCloseExit));
+  std::this_thread::sleep_for(Scaled(kStillRunningAfterClose));  // an exit would come by then
   EXPECT_TRUE(game.process().LeaderRuns());
   EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
   for (int clicks = 1; clicks <= 2; ++clicks) {
-    ASSERT_TRUE(game.ClickSiteRootLabel(*web, clicks));
-    EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, Stretched(kPageTimeout))) << "\">>\" loads nothing";
+    ASSERT_TRUE(game.ClickSiteRootLabel(*web));
+    EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, kPageTimeout)) << "\">>\" loads nothing";
   }
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
 // Waits for the window's title to read title; false at the deadline.
 bool WaitForTitle(XDesktop& desktop, const WindowOnScreen& window, const std::string& title,
                   std::chrono::milliseconds timeout) {
-  const auto deadline = Clock::now() + timeout;
-  while (desktop.Title(window) != title) {
-    if (Clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kTitlePoll);
-  }
-  return true;
+  return WaitUntil("the title " + title, timeout, [&] { return desktop.Title(window) == title; });
 }
 
 // The closed main window's game is over. Its clock was running, and its
@@ -189,21 +181,21 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
     ASSERT_TRUE(game.ClickBottomCell(plan->column));
   }
   // Its first tick writes the interval into the title.
-  ASSERT_TRUE(WaitForTitle(game.desktop(), game.window(), kFirstTickTitle, Stretched(kFirstTickWait)));
+  ASSERT_TRUE(WaitForTitle(game.desktop(), game.window(), kFirstTickTitle, kFirstTickWait));
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kFirstTickTitle, Stretched(kCloseExit)));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kFirstTickTitle, kCloseExit));
   ASSERT_LT(Clock::now(), endDue) << "the window closed too late to tell";
   const auto untilWellPastTheEnd =
-      std::chrono::duration_cast<std::chrono::milliseconds>(endDue - Clock::now()) + Stretched(kPromptExit);
+      std::chrono::duration_cast<std::chrono::milliseconds>(endDue - Clock::now()) + kPromptExit;
   const auto ended = game.process().WaitForExit(untilWellPastTheEnd);
   ASSERT_FALSE(ended) << "the closed window's clock scrolled an End: " << Described(ended);
   EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
 TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
@@ -213,14 +205,14 @@ TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
   ASSERT_TRUE(web) << game.Stderr();
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kCloseExit)));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, kCloseExit));
   EXPECT_TRUE(game.process().LeaderRuns());
-  EXPECT_TRUE(game.AnswersAFirstKey());
+  EXPECT_TRUE(AnswersAFirstKey(game));
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait)));
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
 }  // namespace

@@ -13,7 +13,7 @@
 
 #include "end_plans.h"
 #include "game/game.h"
-#include "real_game.h"
+#include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -21,7 +21,7 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kNoWindowWait = 1500ms;
+constexpr auto kFailureSaid = 10s;
 constexpr auto kWindowGone = 10s;
 constexpr auto kCloseExit = 5s;
 constexpr auto kDisplayGoneExit = 5s;
@@ -42,9 +42,9 @@ std::string Described(const std::optional<int>& status) {
 // Closing the main window with no web window open ends the program.
 void ExpectClosingEndsTheProgram(RealGame& game) {
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  const auto status = game.process().WaitForExit(Stretched(kCloseExit));
+  const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
 }
 
 struct BrokenHelper {
@@ -55,19 +55,25 @@ struct BrokenHelper {
 
 class WebHelperThatNeverShows : public ::testing::TestWithParam<BrokenHelper> {};
 
+int Count(const std::string& text, const std::string& what) {
+  int count = 0;
+  for (std::size_t at = text.find(what); at != std::string::npos; at = text.find(what, at + 1)) ++count;
+  return count;
+}
+
 TEST_P(WebHelperThatNeverShows, LeavesTheGamePlaying) {
   RealGame game(GetParam().helper);
   ASSERT_EQ(game.Start(), "");
-  ASSERT_TRUE(game.ClickWebLabel());
-  std::this_thread::sleep_for(kNoWindowWait);
-  EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
-  ASSERT_TRUE(game.process().LeaderRuns()) << game.Stderr();
-  EXPECT_TRUE(game.AnswersAFirstKey());
-  EXPECT_NE(game.Stderr().find(GetParam().said), std::string::npos) << game.Stderr();
-  // A second try fails the same way and changes nothing.
-  ASSERT_TRUE(game.ClickWebLabel());
-  std::this_thread::sleep_for(kNoWindowWait);
-  EXPECT_TRUE(game.process().LeaderRuns());
+  for (int tries = 1; tries <= 2; ++tries) {
+    // A second try fails the same way and changes nothing.
+    ASSERT_TRUE(game.ClickWebLabel());
+    EXPECT_TRUE(WaitUntil("the game to say why the web window failed", kFailureSaid, [&] {
+      return Count(game.Stderr(), GetParam().said) == tries;
+    })) << game.Stderr();
+    EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
+    ASSERT_TRUE(game.process().LeaderRuns()) << game.Stderr();
+    EXPECT_TRUE(AnswersAFirstKey(game));
+  }
   ExpectClosingEndsTheProgram(game);
 }
 
@@ -92,14 +98,14 @@ TEST_P(WebHelperDyingWhileOpen, TakesOnlyItsWindowAndTheNextClickBringsItBack) {
   ASSERT_EQ(helpers.size(), 1u);
 
   Signal(helpers.front(), GetParam().signal);
-  EXPECT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kWindowGone)));
+  EXPECT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, kWindowGone));
   ASSERT_TRUE(game.process().LeaderRuns()) << game.Stderr();
-  EXPECT_TRUE(game.AnswersAFirstKey());
+  EXPECT_TRUE(AnswersAFirstKey(game));
 
   const auto web = game.OpenWebWindow();
   ASSERT_TRUE(web) << "no web window after the helper died; the game's stderr:\n" << game.Stderr();
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kWindowGone)));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, kWindowGone));
   ExpectClosingEndsTheProgram(game);
 }
 
@@ -113,15 +119,14 @@ TEST(Faults, UnreachableGuidePageLeavesTheWebWindowAndTheGameWorking) {
   RealGame game(WebHelper::UnreachableGuidePage);
   ASSERT_EQ(game.Start(), "");
   ASSERT_TRUE(game.ClickWebLabel());
-  const auto web = game.desktop().WaitForWindowNamed(kWebWindowTitle, Stretched(kPageTimeout));
+  const auto web = game.desktop().WaitForWindowNamed(kWebWindowTitle, kPageTimeout);
   ASSERT_TRUE(web) << game.Stderr();
-  EXPECT_TRUE(game.AnswersAFirstKey());
+  EXPECT_TRUE(AnswersAFirstKey(game));
   ASSERT_TRUE(game.ClickSiteRootLabel(*web));
-  EXPECT_TRUE(game.pages().WaitForRequests("/", 1, Stretched(kPageTimeout)))
-      << "\">>\" loads nothing after the error";
+  EXPECT_TRUE(game.pages().WaitForRequests("/", 1, kPageTimeout)) << "\">>\" loads nothing after the error";
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, Stretched(kWindowGone)));
+  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, kWindowGone));
   ExpectClosingEndsTheProgram(game);
 }
 
@@ -140,18 +145,18 @@ TEST_P(DisplayGoingAway, EndsTheProgramWithoutHanging) {
   if (GetParam()) {
     ASSERT_TRUE(game.OpenWebWindow()) << game.Stderr();
   }
-  ASSERT_TRUE(game.AnswersAFirstKey());  // the clock runs too
+  ASSERT_TRUE(AnswersAFirstKey(game));  // the clock runs too
 
   const Clock::time_point killed = Clock::now();
   game.LoseTheDisplay();
-  const auto status = game.process().WaitForExit(Stretched(kDisplayGoneExit));
+  const auto status = game.process().WaitForExit(kDisplayGoneExit);
   ASSERT_TRUE(status) << "the game hangs without its display";
   EXPECT_TRUE(WIFEXITED(*status)) << "the game crashed without its display: " << DescribeWaitStatus(*status);
   std::cout << "[ figures  ] display gone" << (GetParam() ? " with the web window" : "") << ": the game "
             << DescribeWaitStatus(*status) << " after "
             << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - killed).count()
             << " ms\n";
-  EXPECT_TRUE(game.process().WaitUntilEmpty(Stretched(kLeftBehindWait))) << "processes left behind";
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, DisplayGoingAway, ::testing::Values(false, true), [](const auto& info) {
@@ -200,16 +205,16 @@ TEST(Faults, KeyboardTakenAwayWithAnArrowHeldLeavesNoKeyStuck) {
   EXPECT_GT(titlesWhileHeld, 0) << "the held key did not reach the game";
   ASSERT_TRUE(desktop.Focus(game.window()));
   // The title shows the key until the next tick writes the pace there.
-  const auto settled = Clock::now() + Stretched(kTitleSettles);
-  while (desktop.Title(game.window()) != "500" && Clock::now() < settled) std::this_thread::sleep_for(20ms);
-  ASSERT_EQ(desktop.Title(game.window()), "500");
+  ASSERT_TRUE(WaitUntil("the title to show the pace, 500", kTitleSettles, [&] {
+    return desktop.Title(game.window()) == "500";
+  })) << desktop.Title(game.window());
 
   EXPECT_EQ(desktop.TitleChangesDuring(
-                game.window(), [&] { desktop.Key("a"); }, Stretched(kQuietWait)),
+                game.window(), [&] { desktop.Key("a"); }, Scaled(kQuietWait)),
             0)
       << "a key with no arrow held moved the cursor: the arrow stayed down";
   EXPECT_TRUE(desktop.TitleChangesAfter(
-      game.window(), [&] { desktop.Key(*key); }, Stretched(kQuietWait)))
+      game.window(), [&] { desktop.Key(*key); }, kQuietWait))
       << "the arrow key itself no longer reaches the game";
   EXPECT_TRUE(game.process().LeaderRuns());
 }

@@ -8,7 +8,7 @@
 #include <regex>
 
 #include "game/game.h"
-#include "real_game.h"
+#include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
 namespace {

@@ -3,16 +3,16 @@
 // Held keys repeat and the keyboard can be taken away only here; QTest's
 // events never pass through the X server.
 
+#include <sys/wait.h>
+
 #include <QElapsedTimer>
-#include <QThread>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <optional>
 
-#include "close_request.h"
+#include "tests/support/real_game.h"
 #include "window_test_support.h"
-#include "xvfb_display.h"
 
 namespace tavrilo::testing {
 
@@ -22,12 +22,11 @@ const QPoint kClientAreaOnScreen{162, 106};
 const QSize kClientAreaSize{567, 240};
 constexpr int kTicksBeforeAScroll = 8;
 // Generous, so a loaded machine is not taken for a broken game; a passing
-// run never waits this long.
-constexpr int kSettleMs = 10000;
+// run never waits this long. Stretched for slow builds.
+const int kSettleMs = int(Scaled(std::chrono::seconds(10)).count());
 // Well inside the eight ticks before the clock scrolls on its own.
 constexpr int kMostScrollsToAnEnd = 20;
 constexpr int kHoldMs = 1300;
-constexpr int kSearchPauseMs = 50;
 constexpr int kSettleAfterReleaseMs = 300;
 constexpr int kMostMoves = 60;  // repeats at 25 a second
 constexpr int kWithinADoubleClickMs = 80;
@@ -92,25 +91,17 @@ class EndToEndTest : public QObject {
   Q_OBJECT
 
  private slots:
-  void initTestCase() {
-    display_ = std::make_unique<XvfbDisplay>();
-    QVERIFY2(display_->isRunning(), "no free X display in :41..:49");
-    QVERIFY2(!RunOnDisplay(*display_, QStringLiteral("xdotool"), {QStringLiteral("version")}).isNull(),
-             "xdotool is missing");
+  void init() {
+    game_ = std::make_unique<RealGame>();
+    const std::string started = game_->Start();
+    QVERIFY2(started.empty(), started.c_str());
+    QVERIFY2(XDoTool({QStringLiteral("version")}), "xdotool is missing");
   }
-
-  void init() { QVERIFY(StartGame()); }
 
   void cleanup() {
     XDoTool({QStringLiteral("keyup"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("a")});
-    if (game_ && game_->state() != QProcess::NotRunning) {
-      game_->kill();
-      game_->waitForFinished();
-    }
     game_.reset();
   }
-
-  void cleanupTestCase() { display_.reset(); }
 
   void clickAndArrowKeyShowWhatTheGamePredicts() {
     const int column = SafeColumnForClickAndRight();
@@ -219,12 +210,9 @@ class EndToEndTest : public QObject {
     QVERIFY2(endColumn >= 0, "no \"End\" comes down within the scrolls tried");
     QVERIFY(ClickAt(BottomCellOnScreen(endColumn)));
     for (int n = 0; n < scrolls; ++n) QVERIFY(ClickAt(FrameSurfaceOnScreen(n)));
-    QVERIFY(game_->waitForFinished(kSettleMs));
-    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game_->exitCode(), 0);
-    QVERIFY(RunOnDisplay(*display_, QStringLiteral("xdotool"),
-                         {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--name"),
-                          QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
+    QVERIFY(ExitedWithZero());
+    QVERIFY(Run({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
+                 QStringLiteral("--name"), QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
                 .trimmed()
                 .isEmpty());
   }
@@ -232,58 +220,39 @@ class EndToEndTest : public QObject {
   // With no web window open, closing the main window ends the program.
   void closingTheMainWindowEndsTheProgram() {
     QVERIFY(ClickAt(BottomCellOnScreen(SafeColumnForClickAndRight())));
-    QVERIFY(RequestClose(display_->name(), GameWindow().toULong()));
-    QVERIFY(game_->waitForFinished(kSettleMs));
-    QCOMPARE(game_->exitStatus(), QProcess::NormalExit);
-    QCOMPARE(game_->exitCode(), 0);
+    QVERIFY(game_->desktop().RequestClose(game_->window()));
+    QVERIFY(ExitedWithZero());
   }
 
  private:
-  bool StartGame() {
-    game_ = std::make_unique<QProcess>();
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_->name());
-    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
-    environment.remove(QStringLiteral("QT_SCALE_FACTOR"));
-    game_->setProcessEnvironment(environment);
-    game_->setProcessChannelMode(QProcess::ForwardedErrorChannel);
-    game_->start(QStringLiteral(TAVRILO_EXECUTABLE), {});
-    if (!game_->waitForStarted()) return false;
-    return !GameWindow().isEmpty();
+  bool ExitedWithZero() {
+    const auto status = game_->process().WaitForExit(std::chrono::seconds(10));
+    if (!status) qWarning("the game is still running; its stderr:\n%s", game_->Stderr().c_str());
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
   }
 
-  // xdotool gives up on an X error, which a window of the previous game
-  // vanishing during the search can raise: ask again until the deadline.
-  QString GameWindow() {
-    QElapsedTimer waited;
-    waited.start();
-    do {
-      const QString found =
-          RunOnDisplay(*display_, QStringLiteral("xdotool"),
-                       {QStringLiteral("search"), QStringLiteral("--onlyvisible"), QStringLiteral("--pid"),
-                        QString::number(game_->processId())},
-                       kSettleMs)
-              .section(QLatin1Char('\n'), 0, 0)
-              .trimmed();
-      if (!found.isEmpty()) return found;
-      QThread::msleep(kSearchPauseMs);
-    } while (waited.elapsed() < kSettleMs);
-    return {};
-  }
+  QString GameWindow() { return QString::number(game_->window().id); }
 
   QString RootWindow() {
-    const QString info = RunOnDisplay(*display_, QStringLiteral("xwininfo"), {QStringLiteral("-root")});
+    const QString info = Run({QStringLiteral("xwininfo"), QStringLiteral("-root")});
     const int at = info.indexOf(QStringLiteral("Window id: "));
     return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
   }
 
-  QString WindowTitle() {
-    return RunOnDisplay(*display_, QStringLiteral("xdotool"), {QStringLiteral("getwindowname"), GameWindow()})
-        .trimmed();
+  QString WindowTitle() { return QString::fromStdString(game_->desktop().Title(game_->window())); }
+
+  // An X client program's output, or a null string when it failed.
+  QString Run(const QStringList& command) {
+    std::vector<std::string> arguments;
+    for (const QString& argument : command) arguments.push_back(argument.toStdString());
+    const auto output = RunOnDisplay(game_->x().display(), arguments);
+    if (!output) return {};
+    const QString text = QString::fromStdString(*output);
+    return text.isNull() ? QString(QLatin1String("")) : text;
   }
 
   bool XDoTool(const QStringList& arguments) {
-    return !RunOnDisplay(*display_, QStringLiteral("xdotool"), arguments).isNull();
+    return !Run(QStringList{QStringLiteral("xdotool")} + arguments).isNull();
   }
 
   bool ClickAt(QPoint screen) {
@@ -294,7 +263,7 @@ class EndToEndTest : public QObject {
   QImage ClientAreaOnScreen() {
     QProcess grab;
     QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), display_->name());
+    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(game_->x().display()));
     grab.setProcessEnvironment(environment);
     grab.start(QStringLiteral("import"),
                {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
@@ -304,7 +273,7 @@ class EndToEndTest : public QObject {
                     .arg(kClientAreaOnScreen.x())
                     .arg(kClientAreaOnScreen.y()),
                 QStringLiteral("+repage"), QStringLiteral("png:-")});
-    if (!grab.waitForFinished(10000)) return {};
+    if (!grab.waitForFinished(kSettleMs)) return {};
     return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
   }
 
@@ -332,8 +301,7 @@ class EndToEndTest : public QObject {
              qPrintable(FirstDifference(screen, Rendered(predicted))));
   }
 
-  std::unique_ptr<XvfbDisplay> display_;
-  std::unique_ptr<QProcess> game_;
+  std::unique_ptr<RealGame> game_;
 };
 
 }  // namespace tavrilo::testing

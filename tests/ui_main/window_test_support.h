@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "frame_view.h"
+#include "game/cell_codes.h"
 #include "game/game.h"
 #include "game/render.h"
 #include "label_view.h"
@@ -16,10 +17,6 @@
 #include "system_colours.h"
 
 namespace tavrilo::testing {
-
-inline constexpr CellCode kEndCode = 14;
-inline constexpr CellCode kPlusOneCode = 18;
-inline constexpr CellCode kTreasureCode = 9;  // "T"
 
 // A started game with one cell changed and the board drawn again.
 inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGame()) {

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <filesystem>
@@ -11,18 +12,17 @@
 #include <sstream>
 #include <thread>
 
-#include "tests/web/support/local_http_server.h"
+#include "tests/support/deadline.h"
+#include "tests/support/page_server.h"
+#include "tests/support/process_group.h"
+#include "tests/support/window_titles.h"
+#include "tests/support/x_desktop.h"
+#include "tests/support/x_server.h"
 #include "ui/web/link/helper_retirement.h"
-#include "tests/web/support/processes.h"
-#include "tests/web/support/x_windows.h"
-#include "tests/web/support/xvfb_display.h"
 
-namespace tavrilo::test {
+namespace tavrilo::testing {
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr char kWebWindowTitle[] = "Morvantel Game";
 constexpr char kDriverTitle[] = "Web Link Driver";
 constexpr char kWebEngineLibrary[] = "libQt6WebEngine";
 constexpr char kQtCoreLibrary[] = "libQt6Core";
@@ -35,6 +35,9 @@ constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
 constexpr int kSiteRootLabelY = 476 + 10;
 // A closed web window's helper stays this long, then needs a moment to go.
 constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
+// Long enough for an exit or a window to come if it were going to.
+constexpr auto kQuietWait = 500ms;
+constexpr auto kErrorLineSaid = 10s;
 
 // The game's own lines on stderr; the browser and Qt may add theirs.
 int GameLines(const std::string& errors) {
@@ -47,87 +50,85 @@ int GameLines(const std::string& errors) {
 
 class WebLinkSession : public ::testing::Test {
  protected:
-  static void SetUpTestSuite() { display_ = new XvfbDisplay; }
+  static void SetUpTestSuite() { x_server_ = new XServer; }
   static void TearDownTestSuite() {
-    delete display_;
-    display_ = nullptr;
+    delete x_server_;
+    x_server_ = nullptr;
   }
 
   void SetUp() override {
+    ASSERT_TRUE(x_server_->running()) << x_server_->failure();
     scratch_ = std::filesystem::temp_directory_path() / ("tavrilo-web-e2e-" + std::to_string(getpid()));
     std::filesystem::remove_all(scratch_);
     std::filesystem::create_directories(home());
-    x_ = std::make_unique<XWindows>(display_->Name());
+    x_ = std::make_unique<XDesktop>(x_server_->display());
   }
 
   void TearDown() override {
-    if (HasFailure()) std::cerr << "--- the program's stderr:\n" << ReadFile(scratch_ / "driver.err");
-    if (driver_ > 0) {
-      KillGroup(driver_);
-      WaitForExit(driver_, 5s);
-    }
+    if (HasFailure()) std::cerr << "--- the program's stderr:\n" << DriverErrors();
+    driver_.reset();
     std::filesystem::remove_all(scratch_);
   }
 
   std::filesystem::path home() const { return scratch_ / "home"; }
-  std::string DriverErrors() const { return ReadFile(scratch_ / "driver.err"); }
+  std::string DriverErrors() const { return ReadWholeFile(scratch_ / "driver.err"); }
 
   void StartDriver(const std::string& helper = TAVRILO_WEB_HELPER, std::string guidePage = "") {
     if (guidePage.empty()) guidePage = server_.Address("/guide/");
-    Launch launch;
+    ProgramLaunch launch;
     launch.arguments = {TAVRILO_WEB_LINK_DRIVER, "--helper=" + helper, "--guide-page=" + guidePage,
                         "--site-root=" + server_.Address()};
-    launch.setEnvironment = {{"DISPLAY", display_->Name()}, {"HOME", home()}};
+    launch.environment = x_server_->ProgramEnvironment();
+    launch.environment["HOME"] = home();
     launch.unsetEnvironment = {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
     launch.stdoutPath = scratch_ / "driver.out";
     launch.stderrPath = scratch_ / "driver.err";
-    driver_ = StartInOwnGroup(launch);
-    driverWindow_ = x_->WaitForShown(kDriverTitle);
+    driver_ = std::make_unique<ProcessGroup>(launch);
+    driverWindow_ = x_->WaitForWindowNamed(kDriverTitle);
     ASSERT_TRUE(driverWindow_) << "the driver's window never showed";
   }
 
+  pid_t driver() const { return driver_->leader(); }
   void ClickWeb() { x_->ClickAt(driverWindow_->x + kWebButtonX, driverWindow_->y + kWebButtonY); }
   void ClickEnd() { x_->ClickAt(driverWindow_->x + kEndButtonX, driverWindow_->y + kEndButtonY); }
   void ClickSiteRoot() {
-    const auto window = x_->FindShown(kWebWindowTitle);
+    const auto window = x_->FindWindowNamed(kWebWindowTitle);
     ASSERT_TRUE(window);
     x_->ClickAt(window->x + kSiteRootLabelXs[siteRootClicks_++ % 2], window->y + kSiteRootLabelY);
   }
 
-  std::optional<ShownWindow> OpenWebWindowAndWaitForGuidePage() {
-    const int guideRequests = server_.RequestCount("/guide/");
+  std::optional<WindowOnScreen> OpenWebWindowAndWaitForGuidePage() {
+    const int guideRequests = server_.Requests("/guide/");
     ClickWeb();
-    auto window = x_->WaitForShown(kWebWindowTitle);
+    auto window = x_->WaitForWindowNamed(kWebWindowTitle);
     EXPECT_TRUE(server_.WaitForRequests("/guide/", guideRequests + 1));
     return window;
   }
 
-  std::optional<int> WaitForDriverExit(std::chrono::milliseconds timeout) {
-    const auto status = WaitForExit(driver_, timeout);
-    if (status) driver_ = -1;
-    return status;
-  }
-
-  std::vector<pid_t> Helpers() const { return ChildrenOf(driver_); }
+  std::vector<pid_t> Helpers() const { return driver_->Children(); }
 
   void ExpectDriverMapsNoWebEngine() const {
-    ASSERT_TRUE(MapsFileNamed(driver_, kQtCoreLibrary)) << "cannot read the driver's memory map";
-    EXPECT_FALSE(MapsFileNamed(driver_, kWebEngineLibrary));
+    ASSERT_TRUE(MapsFileNamed(driver(), kQtCoreLibrary)) << "cannot read the driver's memory map";
+    EXPECT_FALSE(MapsFileNamed(driver(), kWebEngineLibrary));
   }
 
-  static inline XvfbDisplay* display_ = nullptr;
+  static bool ExitedWithZero(const std::optional<int>& status) {
+    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+  }
+
+  static inline XServer* x_server_ = nullptr;
   std::filesystem::path scratch_;
-  LocalHttpServer server_;
-  std::unique_ptr<XWindows> x_;
+  PageServer server_;
+  std::unique_ptr<XDesktop> x_;
   int siteRootClicks_ = 0;
-  pid_t driver_ = -1;
-  std::optional<ShownWindow> driverWindow_;
+  std::unique_ptr<ProcessGroup> driver_;
+  std::optional<WindowOnScreen> driverWindow_;
 };
 
 TEST_F(WebLinkSession, FirstWebClickStartsTheHelperAndShowsTheGuidePage) {
   StartDriver();
   EXPECT_TRUE(Helpers().empty());
-  EXPECT_FALSE(x_->FindShown(kWebWindowTitle));
+  EXPECT_FALSE(x_->FindWindowNamed(kWebWindowTitle));
   ExpectDriverMapsNoWebEngine();
 
   const auto window = OpenWebWindowAndWaitForGuidePage();
@@ -136,7 +137,7 @@ TEST_F(WebLinkSession, FirstWebClickStartsTheHelperAndShowsTheGuidePage) {
   EXPECT_EQ(window->y, 204);
   EXPECT_EQ(window->width, 722);
   EXPECT_EQ(window->height, 544);
-  EXPECT_EQ(server_.RequestCount("/"), 0);
+  EXPECT_EQ(server_.Requests("/"), 0);
 
   const auto helpers = Helpers();
   ASSERT_EQ(helpers.size(), 1u);
@@ -155,7 +156,7 @@ TEST_F(WebLinkSession, SiteRootOnEverySiteRootClickAndGuidePageOnEveryWebClick) 
     ClickWeb();
     EXPECT_TRUE(server_.WaitForRequests("/guide/", webClicks)) << "web click " << webClicks;
   }
-  EXPECT_EQ(x_->CountShown(kWebWindowTitle), 1);
+  EXPECT_EQ(x_->CountWindowsNamed(kWebWindowTitle), 1);
   EXPECT_EQ(Helpers().size(), 1u);
 }
 
@@ -167,9 +168,9 @@ TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
   ASSERT_TRUE(server_.WaitForRequests("/", 1));
 
   x_->RequestClose(*window);
-  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
-  EXPECT_TRUE(WaitUntilNoChildren(driver_, kRetired)) << "a closed web window keeps no browser running";
-  EXPECT_TRUE(IsAlive(driver_));
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
+  EXPECT_TRUE(driver_->WaitUntilNoChildren(kRetired)) << "a closed web window keeps no browser running";
+  EXPECT_TRUE(driver_->LeaderRuns());
 
   for (int reopening = 1; reopening <= 2; ++reopening) {
     window = OpenWebWindowAndWaitForGuidePage();
@@ -177,7 +178,7 @@ TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
     EXPECT_EQ(window->x, 335);
     EXPECT_EQ(window->y, 204);
     x_->RequestClose(*window);
-    ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle)) << "reopening " << reopening;
+    ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle)) << "reopening " << reopening;
   }
 }
 
@@ -189,15 +190,15 @@ TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelpe
   ASSERT_EQ(helpers.size(), 1u);
 
   x_->RequestClose(*window);
-  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
   window = OpenWebWindowAndWaitForGuidePage();
   ASSERT_TRUE(window);
   EXPECT_EQ(Helpers(), helpers);
-  EXPECT_EQ(x_->CountShown(kWebWindowTitle), 1);
+  EXPECT_EQ(x_->CountWindowsNamed(kWebWindowTitle), 1);
 
   x_->RequestClose(*window);
-  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
-  EXPECT_TRUE(WaitUntilNoChildren(driver_, kRetired)) << "the helper retires after its grace";
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
+  EXPECT_TRUE(driver_->WaitUntilNoChildren(kRetired)) << "the helper retires after its grace";
   ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
   EXPECT_EQ(Helpers().size(), 1u);
 }
@@ -208,30 +209,29 @@ TEST_F(WebLinkSession, ProgramOutlivesItsMainWindowUntilTheWebWindowCloses) {
   ASSERT_TRUE(window);
 
   x_->RequestClose(*driverWindow_);
-  ASSERT_TRUE(x_->WaitUntilNotShown(kDriverTitle));
-  std::this_thread::sleep_for(500ms);
-  EXPECT_TRUE(IsAlive(driver_));
-  EXPECT_TRUE(x_->FindShown(kWebWindowTitle));
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kDriverTitle));
+  std::this_thread::sleep_for(Scaled(kQuietWait));  // an exit would come by then
+  EXPECT_TRUE(driver_->LeaderRuns());
+  EXPECT_TRUE(x_->FindWindowNamed(kWebWindowTitle));
 
   x_->RequestClose(*window);
-  EXPECT_TRUE(WaitUntilGroupGone(driver_, 10s));
-  const auto status = WaitForDriverExit(5s);
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  const auto status = driver_->WaitForExit();
   ASSERT_TRUE(status);
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
 }
 
 TEST_F(WebLinkSession, EndWithTheWebWindowOpenLeavesNoProcessBehind) {
   StartDriver();
   ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
-  ASSERT_GT(LivingProcessesInGroup(driver_).size(), 2u) << "the browser's processes should be in the group";
+  ASSERT_GT(driver_->Members().size(), 2u) << "the browser's processes should be in the group";
 
-  const pid_t group = driver_;
   ClickEnd();
-  EXPECT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle, 3s));
-  const auto status = WaitForDriverExit(5s);
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle, 3s));
+  const auto status = driver_->WaitForExit();
   ASSERT_TRUE(status);
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0);
-  EXPECT_EQ(LivingProcessesInGroup(group), std::vector<pid_t>{})
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
+  EXPECT_EQ(driver_->Members(), std::vector<pid_t>{})
       << "every process of the web window is gone by the time the program has ended";
 }
 
@@ -242,12 +242,12 @@ TEST_F(WebLinkSession, SessionWritesNothingUnderHome) {
   ClickSiteRoot();
   ASSERT_TRUE(server_.WaitForRequests("/", 1));
   x_->RequestClose(*window);
-  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
   ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
   ClickEnd();
-  ASSERT_TRUE(WaitUntilGroupGone(driver_, 5s));
+  ASSERT_TRUE(driver_->WaitUntilEmpty());
 
-  EXPECT_EQ(FilesUnder(home()), std::vector<std::string>{});
+  EXPECT_EQ(FilesUnder(home().string()), std::vector<std::string>{});
 }
 
 TEST_F(WebLinkSession, MissingHelperIsOneLineOnStderrAndTheProgramGoesOn) {
@@ -255,16 +255,17 @@ TEST_F(WebLinkSession, MissingHelperIsOneLineOnStderrAndTheProgramGoesOn) {
   StartDriver(missing);
   for (int clicks = 1; clicks <= 2; ++clicks) {
     ClickWeb();
-    std::this_thread::sleep_for(300ms);
+    EXPECT_TRUE(WaitUntil("the program's line about the missing helper", kErrorLineSaid,
+                          [&] { return GameLines(DriverErrors()) >= clicks; }));
     const std::string errors = DriverErrors();
     EXPECT_EQ(GameLines(errors), clicks) << errors;
     EXPECT_NE(errors.find(missing), std::string::npos) << errors;
   }
-  EXPECT_FALSE(x_->FindShown(kWebWindowTitle));
-  ASSERT_TRUE(IsAlive(driver_));
+  EXPECT_FALSE(x_->FindWindowNamed(kWebWindowTitle));
+  ASSERT_TRUE(driver_->LeaderRuns());
 
   x_->RequestClose(*driverWindow_);
-  EXPECT_TRUE(WaitForDriverExit(5s)) << "with no web window shown, closing the main window ends the program";
+  EXPECT_TRUE(driver_->WaitForExit()) << "with no web window shown, closing the main window ends the program";
 }
 
 TEST_F(WebLinkSession, HelperCrashIsOneLineOnStderrAndTheNextWebClickRecovers) {
@@ -274,27 +275,28 @@ TEST_F(WebLinkSession, HelperCrashIsOneLineOnStderrAndTheNextWebClickRecovers) {
   ASSERT_EQ(helpers.size(), 1u);
 
   kill(helpers.front(), SIGKILL);
-  ASSERT_TRUE(x_->WaitUntilNotShown(kWebWindowTitle));
-  std::this_thread::sleep_for(300ms);
-  ASSERT_TRUE(IsAlive(driver_));
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
+  EXPECT_TRUE(WaitUntil("the program's line about the crash", kErrorLineSaid,
+                        [&] { return GameLines(DriverErrors()) >= 1; }));
+  ASSERT_TRUE(driver_->LeaderRuns());
   EXPECT_EQ(GameLines(DriverErrors()), 1) << DriverErrors();
 
   ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
   ClickEnd();
-  EXPECT_TRUE(WaitUntilGroupGone(driver_, 5s));
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
 }
 
 TEST_F(WebLinkSession, UnreachableGuidePageLeavesWindowAndProgramRunning) {
-  StartDriver(TAVRILO_WEB_HELPER, "http://127.0.0.1:" + std::to_string(ClosedLoopbackPort()) + "/guide/");
+  StartDriver(TAVRILO_WEB_HELPER, UnreachableAddress("/guide/"));
   ClickWeb();
-  ASSERT_TRUE(x_->WaitForShown(kWebWindowTitle));
-  std::this_thread::sleep_for(1s);
-  EXPECT_TRUE(x_->FindShown(kWebWindowTitle));
+  ASSERT_TRUE(x_->WaitForWindowNamed(kWebWindowTitle));
+  std::this_thread::sleep_for(Scaled(1s));  // the failed load would take the window by then
+  EXPECT_TRUE(x_->FindWindowNamed(kWebWindowTitle));
   EXPECT_EQ(Helpers().size(), 1u);
   ClickSiteRoot();
   EXPECT_TRUE(server_.WaitForRequests("/", 1)) << "the browser stays usable";
-  EXPECT_TRUE(IsAlive(driver_));
+  EXPECT_TRUE(driver_->LeaderRuns());
 }
 
 }  // namespace
-}  // namespace tavrilo::test
+}  // namespace tavrilo::testing

@@ -8,16 +8,19 @@
 #include <QApplication>
 #include <QLabel>
 #include <QPalette>
+#include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <cstdio>
 #include <memory>
 #include <optional>
 
-#include "tests/web/support/local_http_server.h"
-#include "tests/web/support/xvfb_display.h"
+#include "tests/support/deadline.h"
+#include "tests/support/page_server.h"
+#include "tests/support/x_server.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/clickable_label.h"
 #include "ui/web/game_channel.h"
@@ -28,8 +31,9 @@ namespace tavrilo {
 
 namespace {
 
-constexpr int kPageTimeoutMs = 20000;
-constexpr int kSettleMs = 1000;
+// Stretched for slow builds, like every deadline of the tests.
+const int kPageTimeoutMs = int(testing::Scaled(std::chrono::seconds(20)).count());
+const int kSettleMs = int(testing::Scaled(std::chrono::seconds(1)).count());
 
 QStringList capturedMessages;
 
@@ -59,7 +63,7 @@ class WebWindowTest : public QObject {
 
  private slots:
   void init() {
-    server_ = std::make_unique<test::LocalHttpServer>();
+    server_ = std::make_unique<testing::PageServer>();
     addresses_ = {QString8(server_->Address("/guide/")), QString8(server_->Address())};
   }
   void cleanup() {
@@ -91,7 +95,7 @@ class WebWindowTest : public QObject {
       QVERIFY(!label->autoFillBackground());
       QVERIFY(label->alignment() & Qt::AlignLeft);
       QTest::qWait(kSettleMs / 4);
-      QCOMPARE(server_->RequestCount("/guide/") + server_->RequestCount("/"), 0);
+      QCOMPARE(server_->Requests("/guide/") + server_->Requests("/"), 0);
     }
   }
 
@@ -159,10 +163,10 @@ class WebWindowTest : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int clicks = 1; clicks <= 3; ++clicks) {
       QTest::mouseClick(window.Label1(), Qt::LeftButton);
-      QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/"), clicks, kPageTimeoutMs);
+      QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), clicks, kPageTimeoutMs);
     }
     QCOMPARE(window.WebBrowser1()->url(), QUrl(addresses_.siteRoot + "/"));
-    QCOMPARE(server_->RequestCount("/guide/"), 0);
+    QCOMPARE(server_->Requests("/guide/"), 0);
   }
 
   void pressOffTheLabelIsNoClick() {
@@ -199,22 +203,22 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     WebWindow* window = host_->Window();
     QVERIFY(window && window->isVisible());
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 1, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), true);
 
     QTest::mouseClick(window->Label1(), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/"), 1, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
     host_->OpenWebWindow();
     QCOMPARE(host_->Window(), window);
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 2, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(window->WebBrowser1()->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
   }
 
   void closedWebWindowEndsAndTheNextOpenShowsTheGuidePage() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 1, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
     QPointer<WebWindow> closed = host_->Window();
     closed->move(10, 10);
@@ -228,7 +232,7 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     QVERIFY(host_->Window() && host_->Window()->isVisible());
     QCOMPARE(host_->Window()->geometry(), QRect(335, 204, 722, 544));
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 2, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
   }
 
   void browsesOffTheRecord() {
@@ -265,19 +269,19 @@ class WebWindowTest : public QObject {
     ClickInsidePage(window, QPoint(100, 100));
     window->WebBrowser1()->page()->runJavaScript("window.open('/popup-by-script-later');");
     QTest::qWait(kSettleMs);
-    QCOMPARE(server_->RequestCount("/popup-by-link"), 0);
-    QCOMPARE(server_->RequestCount("/popup-by-script"), 0);
-    QCOMPARE(server_->RequestCount("/popup-by-script-later"), 0);
+    QCOMPARE(server_->Requests("/popup-by-link"), 0);
+    QCOMPARE(server_->Requests("/popup-by-script"), 0);
+    QCOMPARE(server_->Requests("/popup-by-script-later"), 0);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
 
     window->WebBrowser1()->load(QUrl(QString8(server_->Address("/same-window/"))));
     QVERIFY(loaded.wait(kPageTimeoutMs));
     ClickInsidePage(window, QPoint(100, 100));
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/popup-by-link"), 1, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/popup-by-link"), 1, kPageTimeoutMs);
   }
 
   void unreachableAddressShowsTheBrowsersErrorPage() {
-    const QString unreachable = QStringLiteral("http://127.0.0.1:%1/guide/").arg(test::ClosedLoopbackPort());
+    const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
     host_->OpenWebWindow();
     QWebEngineView* browser = host_->Window()->WebBrowser1();
@@ -291,12 +295,34 @@ class WebWindowTest : public QObject {
     QVERIFY(host_->Window()->isVisible());
   }
 
+  // The player closes the web window and clicks "WEB" again before the
+  // closed window is gone: the window shows again and stays, and the last
+  // word to the game is that it is shown.
+  void reopenedWhileTheClosedWindowIsStillGoingStaysShown() {
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    QSignalSpy reports(host_.get(), &WebWindowHost::webWindowShownChanged);
+    host_->OpenWebWindow();
+    QVERIFY(QTest::qWaitForWindowExposed(host_->Window()));
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
+
+    host_->Window()->close();  // as the close box does
+    host_->OpenWebWindow();    // before the event loop has run again
+    const QPointer<WebWindow> reopened = host_->Window();
+    QVERIFY(reopened);
+    QTest::qWait(kSettleMs);  // a window on its way out would be gone by now
+    QVERIFY2(reopened, "the reopened window was deleted");
+    QVERIFY(reopened->isVisible());
+    QCOMPARE(host_->Window(), reopened.data());
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
+    QCOMPARE(reports.last().first().toBool(), true);
+  }
+
   void endingTheHostTearsTheBrowserDownWithoutComplaint() {
     capturedMessages.clear();
     const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QTRY_COMPARE_WITH_TIMEOUT(server_->RequestCount("/guide/"), 1, kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     host_.reset();
     QTest::qWait(kSettleMs / 2);
     qInstallMessageHandler(previous);
@@ -340,7 +366,7 @@ class WebWindowTest : public QObject {
     QTest::mouseClick(surface, Qt::LeftButton, {}, point);
   }
 
-  std::unique_ptr<test::LocalHttpServer> server_;
+  std::unique_ptr<testing::PageServer> server_;
   WebAddresses addresses_;
   std::unique_ptr<WebWindowHost> host_;
 };
@@ -348,8 +374,13 @@ class WebWindowTest : public QObject {
 }  // namespace tavrilo
 
 int main(int argc, char* argv[]) {
-  tavrilo::test::XvfbDisplay display;
-  qputenv("DISPLAY", QByteArray::fromStdString(display.Name()));
+  const tavrilo::testing::XServer server;
+  if (!server.running()) {
+    std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
+    return 1;
+  }
+  for (const auto& [name, value] : server.ProgramEnvironment())
+    qputenv(name.c_str(), QByteArray::fromStdString(value));
   qputenv("QT_QPA_PLATFORM", "xcb");
   tavrilo::PrepareBrowserEnvironment();
   QApplication app(argc, argv);

@@ -17,25 +17,40 @@ WebWindowHost::WebWindowHost(WebAddresses addresses, QObject* parent)
 WebWindowHost::~WebWindowHost() { EndWebWindow(); }
 
 void WebWindowHost::OpenWebWindow() {
-  WebWindow* window = window_ ? window_.data() : CreateWebWindow();
+  if (window_ && window_->isHidden()) DiscardClosedWindow();
+  WebWindow* window = window_ ? window_ : CreateWebWindow();
   window->show();
   window->raise();
   window->ShowGuidePage();
   emit webWindowShownChanged(true);
 }
 
-WebWindow* WebWindowHost::Window() const { return window_.data(); }
+WebWindow* WebWindowHost::Window() const { return window_; }
 
 void WebWindowHost::EndWebWindow() {
   if (!window_) return;
   window_->hide();
-  delete window_.data();
+  delete window_;
+}
+
+// Closing hides the window and deletes it a little later. Shown again in
+// between, it would still be deleted, and with it the page the player just
+// asked for; so it goes at once, unannounced, since a new one takes its place.
+void WebWindowHost::DiscardClosedWindow() {
+  WebWindow* closed = window_;
+  window_ = nullptr;
+  delete closed;
 }
 
 WebWindow* WebWindowHost::CreateWebWindow() {
-  window_ = new WebWindow(addresses_, profile_.get());
-  window_->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window_, &QObject::destroyed, this, [this] { emit webWindowShownChanged(false); });
+  auto* window = new WebWindow(addresses_, profile_.get());
+  window->setAttribute(Qt::WA_DeleteOnClose);
+  connect(window, &QObject::destroyed, this, [this, window] {
+    if (window_ != window) return;  // replaced: the game knows of its successor
+    window_ = nullptr;
+    emit webWindowShownChanged(false);
+  });
+  window_ = window;
   return window_;
 }
 

@@ -5,7 +5,6 @@
 // for it and ended when the user closes it.
 
 #include <QObject>
-#include <QPointer>
 #include <memory>
 
 #include "ui/web/web_addresses.h"
@@ -24,7 +23,8 @@ class WebWindowHost : public QObject {
   ~WebWindowHost() override;
 
   // Creates the web window if it does not exist, shows it and navigates it to
-  // the guide page.
+  // the guide page. A window the user has just closed, still on its way out,
+  // is replaced by a new one.
   void OpenWebWindow();
   // Hides the window at once and ends it, so nothing stays on screen while
   // the browser shuts down.
@@ -37,11 +37,13 @@ class WebWindowHost : public QObject {
 
  private:
   WebWindow* CreateWebWindow();
+  void DiscardClosedWindow();
 
   WebAddresses addresses_;
   // Views and pages go before their profile, or the browser can crash.
   std::unique_ptr<QWebEngineProfile> profile_;
-  QPointer<WebWindow> window_;
+  // The window the game knows of; null once it is destroyed or replaced.
+  WebWindow* window_ = nullptr;
 };
 
 }  // namespace tavrilo

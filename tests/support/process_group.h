@@ -1,7 +1,9 @@
 #pragma once
 
 // A program under test in a process group of its own, so that everything it
-// starts (its web helper, the browser's processes) can be found and ended.
+// starts (its web helper, the browser's processes) can be found and ended,
+// and looking at processes from outside through /proc. Every timeout is
+// stretched (deadline.h).
 
 #include <sys/types.h>
 
@@ -13,9 +15,13 @@
 
 namespace tavrilo::testing {
 
+using namespace std::chrono_literals;
+
 struct ProgramLaunch {
-  std::vector<std::string> arguments;              // the program first
+  std::vector<std::string> arguments;              // the program (a path) first
   std::map<std::string, std::string> environment;  // set on top of ours
+  std::vector<std::string> unsetEnvironment;       // taken out of ours
+  std::string stdoutPath = "/dev/null";            // RunToEnd returns it instead
   std::string stderrPath = "/dev/null";
 };
 
@@ -30,25 +36,29 @@ class ProcessGroup {
   bool started() const { return leader_ > 0; }
 
   // The leader's wait status once it has ended within the timeout.
-  std::optional<int> WaitForExit(std::chrono::milliseconds timeout);
+  std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
   bool LeaderRuns();
 
   // Living processes of the group, the leader among them while it runs.
   std::vector<pid_t> Members() const;
-  bool WaitUntilEmpty(std::chrono::milliseconds timeout) const;
+  bool WaitUntilEmpty(std::chrono::milliseconds timeout = 10s) const;
   // Members other than the leader whose command line names this program.
   std::vector<pid_t> MembersRunning(const std::string& programName) const;
+  // The leader's own children (the game's web helper).
+  std::vector<pid_t> Children() const;
+  bool WaitUntilNoChildren(std::chrono::milliseconds timeout = 10s) const;
 
   void KillAll();
 
  private:
   pid_t leader_ = -1;
   bool reaped_ = false;
+  std::optional<int> status_;
 };
 
 // Runs a program to its end and returns what it wrote on standard output,
 // or nothing if it failed or outran the timeout (it is killed then).
-std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout);
+std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout = 10s);
 
 // Where a program of this name is found on PATH, or the name itself.
 std::string FoundOnPath(const std::string& program);
@@ -57,6 +67,14 @@ std::string FoundOnPath(const std::string& program);
 void Signal(pid_t pid, int signal);
 
 std::string ReadWholeFile(const std::string& path);
+// Every file and folder under the folder, at any depth.
+std::vector<std::string> FilesUnder(const std::string& folder);
+
+// Living (not zombie) processes whose parent is pid.
+std::vector<pid_t> ChildrenOf(pid_t pid);
+bool IsAlive(pid_t pid);
+// Whether the process has mapped a file whose name contains this text.
+bool MapsFileNamed(pid_t pid, const std::string& text);
 
 // "exited with status 0", "killed by signal 9".
 std::string DescribeWaitStatus(int status);

@@ -7,26 +7,33 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
+
 extern char** environ;
 
+#include <sys/prctl.h>
+
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <thread>
+
+#include "deadline.h"
 
 namespace tavrilo::testing {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kPollInterval = 10ms;
 constexpr int kExecFailed = 127;
+constexpr auto kKilledGroupGone = 5s;
 
 struct ProcStat {
   char state = '?';
+  pid_t parent = -1;
   pid_t group = -1;
 };
+
+bool Living(const ProcStat& stat) { return stat.state != 'Z' && stat.state != 'X'; }
 
 // /proc/PID/stat: "pid (command) state ppid pgrp ..."; the command may hold
 // spaces and parentheses, so the fields are counted from the last ')'.
@@ -36,8 +43,7 @@ std::optional<ProcStat> ReadStat(pid_t pid) {
   if (close == std::string::npos) return std::nullopt;
   std::istringstream fields(stat.substr(close + 1));
   ProcStat result;
-  pid_t parent = 0;
-  fields >> result.state >> parent >> result.group;
+  fields >> result.state >> result.parent >> result.group;
   if (!fields) return std::nullopt;
   return result;
 }
@@ -61,13 +67,17 @@ struct PreparedExec {
   std::vector<std::string> environmentText;
   std::vector<char*> argv;
   std::vector<char*> envp;
+  std::string stdoutPath;
   std::string stderrPath;
 
-  explicit PreparedExec(const ProgramLaunch& launch) : stderrPath(launch.stderrPath) {
+  explicit PreparedExec(const ProgramLaunch& launch)
+      : stdoutPath(launch.stdoutPath), stderrPath(launch.stderrPath) {
     for (char** variable = environ; *variable; ++variable) {
       const std::string entry = *variable;
       const std::string name = entry.substr(0, entry.find('='));
-      if (launch.environment.count(name) == 0) environmentText.push_back(entry);
+      const bool unset = std::find(launch.unsetEnvironment.begin(), launch.unsetEnvironment.end(), name) !=
+                         launch.unsetEnvironment.end();
+      if (launch.environment.count(name) == 0 && !unset) environmentText.push_back(entry);
     }
     for (const auto& [name, value] : launch.environment) environmentText.push_back(name + "=" + value);
     for (const std::string& argument : launch.arguments) argv.push_back(const_cast<char*>(argument.c_str()));
@@ -77,11 +87,16 @@ struct PreparedExec {
   }
 };
 
-// Standard output goes to outFd, or nowhere when it is -1.
+// Standard output goes to outFd, or to the launch's file when it is -1.
 [[noreturn]] void Exec(const PreparedExec& exec, bool newGroup, int outFd) {
-  if (newGroup) setsid();
+  if (newGroup) {
+    setsid();
+    // A test that dies must not leave the program running; what the
+    // program started follows when its pipes close.
+    prctl(PR_SET_PDEATHSIG, SIGKILL);
+  }
   const int in = open("/dev/null", O_RDONLY);
-  const int out = outFd >= 0 ? outFd : open("/dev/null", O_WRONLY);
+  const int out = outFd >= 0 ? outFd : open(exec.stdoutPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   const int err = open(exec.stderrPath.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
   dup2(in, STDIN_FILENO);
   dup2(out, STDOUT_FILENO);
@@ -101,22 +116,28 @@ ProcessGroup::ProcessGroup(const ProgramLaunch& launch) {
 ProcessGroup::~ProcessGroup() { KillAll(); }
 
 std::optional<int> ProcessGroup::WaitForExit(std::chrono::milliseconds timeout) {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (true) {
+  if (reaped_ || leader_ <= 0) return status_;
+  bool lost = false;
+  WaitUntil("process " + std::to_string(leader_) + " to exit", timeout, [&] {
     int status = 0;
     const pid_t done = waitpid(leader_, &status, WNOHANG);
     if (done == leader_) {
       reaped_ = true;
-      return status;
+      status_ = status;
     }
-    if (done < 0 || std::chrono::steady_clock::now() >= deadline) return std::nullopt;
-    std::this_thread::sleep_for(kPollInterval);
-  }
+    lost = done < 0;
+    return reaped_ || lost;
+  });
+  return status_;
 }
 
 bool ProcessGroup::LeaderRuns() {
   if (reaped_ || leader_ <= 0) return false;
-  return !WaitForExit(0ms).has_value();
+  int status = 0;
+  if (waitpid(leader_, &status, WNOHANG) != leader_) return true;
+  reaped_ = true;
+  status_ = status;
+  return false;
 }
 
 std::vector<pid_t> ProcessGroup::Members() const {
@@ -124,18 +145,23 @@ std::vector<pid_t> ProcessGroup::Members() const {
   if (leader_ <= 0) return members;
   for (const pid_t pid : AllProcesses()) {
     const std::optional<ProcStat> stat = ReadStat(pid);
-    if (stat && stat->group == leader_ && stat->state != 'Z') members.push_back(pid);
+    if (stat && stat->group == leader_ && Living(*stat)) members.push_back(pid);
   }
   return members;
 }
 
 bool ProcessGroup::WaitUntilEmpty(std::chrono::milliseconds timeout) const {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (!Members().empty()) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(kPollInterval);
-  }
-  return true;
+  return WaitUntil("every process of group " + std::to_string(leader_) + " to end", timeout,
+                   [this] { return Members().empty(); });
+}
+
+std::vector<pid_t> ProcessGroup::Children() const {
+  return leader_ > 0 ? ChildrenOf(leader_) : std::vector<pid_t>{};
+}
+
+bool ProcessGroup::WaitUntilNoChildren(std::chrono::milliseconds timeout) const {
+  return WaitUntil("every child of process " + std::to_string(leader_) + " to end", timeout,
+                   [this] { return Children().empty(); });
 }
 
 std::vector<pid_t> ProcessGroup::MembersRunning(const std::string& programName) const {
@@ -160,7 +186,7 @@ void ProcessGroup::KillAll() {
     waitpid(leader_, &status, 0);
     reaped_ = true;
   }
-  (void)WaitUntilEmpty(5s);
+  (void)WaitUntilEmpty(kKilledGroupGone);
 }
 
 std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout) {
@@ -174,7 +200,7 @@ std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::mi
   }
   close(output[1]);
   std::string text;
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
+  const auto deadline = std::chrono::steady_clock::now() + Scaled(timeout);
   bool timedOut = false;
   while (pid > 0) {
     const auto left =
@@ -216,6 +242,31 @@ std::string ReadWholeFile(const std::string& path) {
   std::ostringstream contents;
   contents << file.rdbuf();
   return contents.str();
+}
+
+std::vector<std::string> FilesUnder(const std::string& folder) {
+  std::vector<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder))
+    files.push_back(entry.path());
+  return files;
+}
+
+std::vector<pid_t> ChildrenOf(pid_t pid) {
+  std::vector<pid_t> children;
+  for (const pid_t candidate : AllProcesses()) {
+    const std::optional<ProcStat> stat = ReadStat(candidate);
+    if (stat && stat->parent == pid && Living(*stat)) children.push_back(candidate);
+  }
+  return children;
+}
+
+bool IsAlive(pid_t pid) {
+  const std::optional<ProcStat> stat = ReadStat(pid);
+  return stat && Living(*stat);
+}
+
+bool MapsFileNamed(pid_t pid, const std::string& text) {
+  return ReadWholeFile("/proc/" + std::to_string(pid) + "/maps").find(text) != std::string::npos;
 }
 
 std::string DescribeWaitStatus(int status) {

@@ -4,9 +4,6 @@
 #include <unistd.h>
 
 #include <fstream>
-#include <thread>
-
-#include "end_plans.h"
 
 namespace tavrilo::testing {
 
@@ -20,18 +17,18 @@ constexpr int kFrameSurfaceX = 10;
 constexpr int kFrameSurfaceYs[] = {40, 90};  // left of the grid
 constexpr int kFirstCellX = 44, kCellPitch = 36, kCellCentreX = 18;
 constexpr int kBottomRowY = 96 + 8;
-constexpr int kWebLabelX = 48 + 20, kWebLabelY = 184 + 8;
+constexpr int kWebLabelXs[] = {48 + 12, 48 + 28};  // too far apart for a double click
+constexpr int kWebLabelY = 184 + 8;
 // The web window's ">>" label, in its client area.
 constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};  // too far apart for a double click
 constexpr int kSiteRootLabelY = 476 + 10;
 
 constexpr auto kWindowTimeout = 20s;
 constexpr auto kPageTimeout = 20s;
-constexpr auto kTitleWait = 1500ms;
 
 std::filesystem::path NewScratchFolder() {
   const auto folder = std::filesystem::temp_directory_path() /
-                      ("tavrilo-reliability-" + std::to_string(getpid()) + "-" +
+                      ("tavrilo-test-" + std::to_string(getpid()) + "-" +
                        std::to_string(std::chrono::steady_clock::now().time_since_epoch().count()));
   std::filesystem::create_directories(folder / "game");
   std::filesystem::create_directories(folder / "home");
@@ -65,7 +62,8 @@ RealGame::~RealGame() {
 void RealGame::WriteHelper(WebHelper helper) {
   const auto path = scratch_ / "game/tavrilo-web";
   const auto realHelper = [&](const std::string& guidePage) {
-    return "exec " + Quoted(TAVRILO_WEB_HELPER) + " " + Quoted("--guide-page=" + guidePage) + " " +
+    return "printf '%s\\n' \"$@\" > " + Quoted((scratch_ / "helper-arguments").string()) + "\n" + "exec " +
+           Quoted(TAVRILO_WEB_HELPER) + " " + Quoted("--guide-page=" + guidePage) + " " +
            Quoted("--site-root=" + pages_.Address()) + "\n";
   };
   switch (helper) {
@@ -86,29 +84,32 @@ void RealGame::WriteHelper(WebHelper helper) {
 std::string RealGame::Start(const std::vector<std::string>& runUnder,
                             std::chrono::milliseconds windowTimeout) {
   x_ = std::make_unique<XServer>();
-  if (!x_->running()) return "no free X display in :101..:129";
+  if (!x_->running()) return "no X server: " + x_->failure();
   desktop_ = std::make_unique<XDesktop>(x_->display());
   ProgramLaunch launch;
   launch.arguments = runUnder;
   launch.arguments.push_back((scratch_ / "game/tavrilo").string());
-  launch.environment = {{"DISPLAY", x_->display()},
-                        {"QT_QPA_PLATFORM", "xcb"},
-                        {"HOME", (scratch_ / "home").string()},
-                        {"XDG_CONFIG_HOME", (scratch_ / "home/.config").string()},
-                        {"XDG_CACHE_HOME", (scratch_ / "home/.cache").string()},
-                        {"XDG_DATA_HOME", (scratch_ / "home/.local/share").string()}};
-  launch.environment.insert(environment_.begin(), environment_.end());
+  launch.environment = x_->ProgramEnvironment();
+  launch.environment.insert({{"QT_QPA_PLATFORM", "xcb"},
+                             {"HOME", (scratch_ / "home").string()},
+                             {"XDG_CONFIG_HOME", (scratch_ / "home/.config").string()},
+                             {"XDG_CACHE_HOME", (scratch_ / "home/.cache").string()},
+                             {"XDG_DATA_HOME", (scratch_ / "home/.local/share").string()}});
+  for (const auto& [name, value] : environment_) launch.environment[name] = value;
   launch.stderrPath = (scratch_ / "game.err").string();
   process_ = std::make_unique<ProcessGroup>(launch);
   if (!process_->started()) return "the game did not start";
-  const auto window = desktop_->WaitForWindowOf(process_->leader(), Stretched(windowTimeout));
+  const auto window = desktop_->WaitForWindowOf(process_->leader(), windowTimeout);
   if (!window) return "the game's window never showed; its stderr:\n" + Stderr();
   window_ = *window;
-  std::this_thread::sleep_for(200ms);  // let it paint before it is clicked
+  if (!desktop_->WaitUntilPainted(window_))
+    return "the game's window was never painted; its stderr:\n" + Stderr();
   return "";
 }
 
 std::string RealGame::Stderr() const { return ReadWholeFile((scratch_ / "game.err").string()); }
+
+bool RealGame::ClickInWindow(int x, int y) { return desktop_->ClickAt(window_.x + x, window_.y + y); }
 
 bool RealGame::ClickFrameSurface(int nth) {
   return desktop_->ClickAt(window_.x + kFrameLeft + kFrameSurfaceX,
@@ -120,19 +121,20 @@ bool RealGame::ClickBottomCell(int column) {
                            window_.y + kFrameTop + kBottomRowY);
 }
 
-bool RealGame::ClickWebLabel() { return desktop_->ClickAt(window_.x + kWebLabelX, window_.y + kWebLabelY); }
+bool RealGame::ClickWebLabel() {
+  return desktop_->ClickAt(window_.x + kWebLabelXs[webLabelClicks_++ % 2], window_.y + kWebLabelY);
+}
 
 std::optional<WindowOnScreen> RealGame::OpenWebWindow() {
   const int guideRequests = pages_.Requests("/guide/");
   if (!ClickWebLabel()) return std::nullopt;
-  auto web = desktop_->WaitForWindowNamed(kWebWindowTitle, Stretched(kWindowTimeout));
-  if (!web || !pages_.WaitForRequests("/guide/", guideRequests + 1, Stretched(kPageTimeout)))
-    return std::nullopt;
+  auto web = desktop_->WaitForWindowNamed(kWebWindowTitle, kWindowTimeout);
+  if (!web || !pages_.WaitForRequests("/guide/", guideRequests + 1, kPageTimeout)) return std::nullopt;
   return web;
 }
 
-bool RealGame::ClickSiteRootLabel(const WindowOnScreen& webWindow, int nth) {
-  return desktop_->ClickAt(webWindow.x + kSiteRootLabelXs[nth % 2], webWindow.y + kSiteRootLabelY);
+bool RealGame::ClickSiteRootLabel(const WindowOnScreen& webWindow) {
+  return desktop_->ClickAt(webWindow.x + kSiteRootLabelXs[siteRootLabelClicks_++ % 2], webWindow.y + kSiteRootLabelY);
 }
 
 void RealGame::LoseTheDisplay() {
@@ -140,11 +142,10 @@ void RealGame::LoseTheDisplay() {
   x_->Kill();
 }
 
-bool RealGame::AnswersAFirstKey() {
-  const std::optional<std::string> key = HarmlessFirstKey();
-  if (!key || !desktop_->Focus(window_)) return false;
+bool RealGame::AnswersKey(const std::string& key, std::chrono::milliseconds timeout) {
+  if (!desktop_->Focus(window_)) return false;
   return desktop_->TitleChangesAfter(
-      window_, [&] { desktop_->Key(*key); }, Stretched(kTitleWait));
+      window_, [&] { desktop_->Key(key); }, timeout);
 }
 
 }  // namespace tavrilo::testing

@@ -6,23 +6,34 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <vector>
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+
+#include "deadline.h"
 
 namespace tavrilo::testing {
 
 namespace {
 
-constexpr int kPollMs = 50;
+constexpr int kPollMs = 20;
 constexpr std::size_t kMostRequestBytes = 64 * 1024;
+constexpr char kHeaderEnd[] = "\r\n\r\n";
 
-int BoundLoopbackSocket(int* port) {
+// A socket on 127.0.0.1 at a port the system picks, or -1 and why not.
+int BoundLoopbackSocket(int* port, std::string* failure) {
   const int fd = socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in address{};
   address.sin_family = AF_INET;
   address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
   socklen_t length = sizeof address;
-  getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
+  if (fd < 0 || bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    *failure = std::string("cannot bind a port on 127.0.0.1: ") + std::strerror(errno);
+    if (fd >= 0) close(fd);
+    return -1;
+  }
   *port = ntohs(address.sin_port);
   return fd;
 }
@@ -32,6 +43,12 @@ std::string PathOf(const std::string& request) {
   const std::size_t end = request.find(' ', start + 1);
   if (start == std::string::npos || end == std::string::npos) return "";
   return request.substr(start + 1, end - start - 1);
+}
+
+std::string HttpResponse(const std::string& status, const std::string& body) {
+  return "HTTP/1.1 " + status +
+         "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+         "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
 }
 
 void SendAll(int fd, const std::string& text) {
@@ -46,8 +63,14 @@ void SendAll(int fd, const std::string& text) {
 }  // namespace
 
 PageServer::PageServer() {
-  listener_ = BoundLoopbackSocket(&port_);
-  listen(listener_, SOMAXCONN);
+  std::string failure;
+  listener_ = BoundLoopbackSocket(&port_, &failure);
+  if (listener_ >= 0 && listen(listener_, SOMAXCONN) != 0)
+    failure = std::string("cannot listen on 127.0.0.1: ") + std::strerror(errno);
+  if (!failure.empty()) {
+    if (listener_ >= 0) close(listener_);
+    throw std::runtime_error(failure);
+  }
   thread_ = std::thread([this] { Serve(); });
 }
 
@@ -61,24 +84,37 @@ std::string PageServer::Address(const std::string& path) const {
   return "http://127.0.0.1:" + std::to_string(port_) + path;
 }
 
+void PageServer::SetPage(const std::string& path, const std::string& html) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  pages_[path] = html;
+}
+
 int PageServer::Requests(const std::string& path) const {
   const std::lock_guard<std::mutex> lock(mutex_);
-  const auto found = requests_.find(path);
-  return found == requests_.end() ? 0 : found->second;
+  return int(std::count(log_.begin(), log_.end(), path));
+}
+
+std::vector<std::string> PageServer::RequestLog() const {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  return log_;
 }
 
 bool PageServer::WaitForRequests(const std::string& path, int count,
                                  std::chrono::milliseconds timeout) const {
-  const auto deadline = std::chrono::steady_clock::now() + timeout;
-  while (Requests(path) < count) {
-    if (std::chrono::steady_clock::now() >= deadline) return false;
-    std::this_thread::sleep_for(std::chrono::milliseconds(kPollMs));
-  }
-  return true;
+  return WaitUntil("request " + std::to_string(count) + " for " + Address(path), timeout,
+                   [&] { return Requests(path) >= count; });
 }
 
-// Browsers open connections ahead of need and leave them idle, so every
-// connection waits in the same poll and none holds up another.
+std::string PageServer::Respond(const std::string& request) {
+  const std::string path = PathOf(request);
+  const std::lock_guard<std::mutex> lock(mutex_);
+  log_.push_back(path);
+  if (const auto page = pages_.find(path); page != pages_.end()) return HttpResponse("200 OK", page->second);
+  if (path == "/favicon.ico") return HttpResponse("404 Not Found", "");
+  return HttpResponse("200 OK", "<!doctype html><html><head><title>" + path + "</title></head><body><h1>" +
+                                    path + "</h1></body></html>");
+}
+
 void PageServer::Serve() {
   struct Connection {
     int fd;
@@ -89,34 +125,24 @@ void PageServer::Serve() {
     std::vector<pollfd> ready = {{listener_, POLLIN, 0}};
     for (const Connection& connection : connections) ready.push_back({connection.fd, POLLIN, 0});
     if (poll(ready.data(), ready.size(), kPollMs) <= 0) continue;
-    if (ready[0].revents & POLLIN) {
-      const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
-      if (fd >= 0) connections.push_back({fd, ""});
-    }
     for (std::size_t i = 1; i < ready.size(); ++i) {
       if (!(ready[i].revents & (POLLIN | POLLHUP | POLLERR))) continue;
       Connection& connection = connections[i - 1];
       char bytes[4096];
       const ssize_t count = recv(connection.fd, bytes, sizeof bytes, 0);
       if (count > 0) connection.request.append(bytes, std::size_t(count));
-      const bool complete = connection.request.find("\r\n\r\n") != std::string::npos;
-      if (complete) {
-        {
-          const std::lock_guard<std::mutex> lock(mutex_);
-          ++requests_[PathOf(connection.request)];
-        }
-        const std::string body = "<html><body><p>" + PathOf(connection.request) + "</p></body></html>";
-        SendAll(connection.fd,
-                "HTTP/1.1 200 OK\r\nContent-Type: text/html\r\nConnection: close\r\n"
-                "Content-Length: " +
-                    std::to_string(body.size()) + "\r\n\r\n" + body);
-      }
+      const bool complete = connection.request.find(kHeaderEnd) != std::string::npos;
+      if (complete) SendAll(connection.fd, Respond(connection.request));
       if (complete || count <= 0 || connection.request.size() > kMostRequestBytes) {
         close(connection.fd);
         connection.fd = -1;
       }
     }
     std::erase_if(connections, [](const Connection& connection) { return connection.fd < 0; });
+    if (ready[0].revents & POLLIN) {
+      const int fd = accept4(listener_, nullptr, nullptr, SOCK_CLOEXEC);
+      if (fd >= 0) connections.push_back({fd, ""});
+    }
   }
   for (const Connection& connection : connections) close(connection.fd);
 }
@@ -124,8 +150,9 @@ void PageServer::Serve() {
 std::string UnreachableAddress(const std::string& path) {
   // Bound but never listening: the port stays ours, and refuses everyone.
   static int port = 0;
-  static const int socket = BoundLoopbackSocket(&port);
-  (void)socket;
+  static std::string failure;
+  static const int socket = BoundLoopbackSocket(&port, &failure);
+  if (socket < 0) throw std::runtime_error(failure);
   return "http://127.0.0.1:" + std::to_string(port) + path;
 }
 

@@ -24,15 +24,11 @@ constexpr std::string_view kDesignedCells[kShownRows][kShownColumns] = {
     {"+1", "-10", "T", "P", "B", "Z", "+5", "+20"},
 };
 
+// A designed cell looks like the code that shows its caption; the "+20",
+// which no code shows, like any number.
 LabelControl DesignedCell(std::string_view caption) {
-  using namespace cell_colours;
-  LabelControl cell{std::string(caption), kCream, kWindowTextColour, true};
-  if (caption == "T") cell.backColour = kPaleGreen;
-  if (caption == "P") cell.backColour = kLightBlue;
-  if (caption == "B") cell.backColour = kLightYellow;
-  if (caption == "Z") cell = {"Z", kDarkRed, kWhite, true};
-  if (caption == "End") cell = {"End", kRed, kWhite, true};
-  return cell;
+  const CellCodeEntry look = EntryShowing(caption);
+  return {std::string(caption), look.backColour, look.foreColour, true};
 }
 
 }  // namespace

@@ -21,9 +21,9 @@ Outcome Deliver(Game& game, Handler handler) {
 
 void Form1Load(Game& game) {
   GameState& state = game.state;
-  state.HighlightPlaced = 0;
-  state.ScoreGate = 0;
-  state.SpeedDirection = 1;
+  state.HighlightPlaced = kHighlightNotPlaced;
+  state.ScoreGate = kGateOpen;
+  state.SpeedDirection = kSpeedingUp;
   for (int col = 0; col < kShownColumns; ++col) state.SavedColours[col] = 0;
   FillBoard(game);
   RenderBoard(game);

@@ -13,13 +13,14 @@ class CursorTest : public GameTest {
  protected:
   void SetUp() override {
     FillBoardWith(kPlusOneCode);
-    SetBottomRow({kPlusTenCode, 1, 2, kMinusFiveCode, 4, 5, 6, kTreasureCode});
+    SetBottomRow({kPlusTenCode, kMinusOneCode, kPlusFiveCode, kMinusFiveCode, kPlusTenCode, kMinusTenCode,
+                  kPlusFifteenCode, kTreasureCode});
     RenderBoard(game);
   }
   // As between events in play: a cell has been applied and the gate is shut.
   void StartPlay(int column) {
     ASSERT_EQ(SelectBottomCell(game, column), Outcome::Continue);
-    ASSERT_EQ(game.state.ScoreGate, 1);
+    ASSERT_EQ(game.state.ScoreGate, kGateClosed);
   }
 };
 
@@ -40,7 +41,7 @@ TEST_P(ScoreEffectTest, AppliesTheCellUnderTheCursor) {
   Score() = GetParam().scoreBefore;
   ASSERT_EQ(ApplyCursorCell(game), Outcome::Continue);
   EXPECT_EQ(Score(), GetParam().scoreAfter);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
   EXPECT_TRUE(game.controls.Timer1.enabled);
 }
 
@@ -68,7 +69,7 @@ TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
 }
 
 TEST_F(CursorTest, ClosedGateAppliesNothingButStartsTheClock) {
-  game.state.ScoreGate = 1;
+  game.state.ScoreGate = kGateClosed;
   const Game before = game;
   ASSERT_EQ(ApplyCursorCell(game), Outcome::Continue);
   EXPECT_EQ(game.state, before.state);
@@ -85,8 +86,8 @@ TEST_F(CursorTest, FirstClickSavesColoursHighlightsAndApplies) {
   EXPECT_EQ(Cell(3, 0).backColour, kHighlightColour);
   EXPECT_EQ(Score(), "995");
   EXPECT_EQ(game.state.CursorCol, 3);
-  EXPECT_EQ(game.state.HighlightPlaced, 1);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.HighlightPlaced, kHighlightPlaced);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
   EXPECT_TRUE(game.controls.Timer1.enabled);
 }
 
@@ -117,8 +118,8 @@ TEST_F(CursorTest, MovesWrapAroundTheRow) {
   for (const MoveCase c : cases) {
     for (const bool left : {true, false}) {
       Game g = game;
-      g.state.HighlightPlaced = 1;
-      g.state.ScoreGate = 1;
+      g.state.HighlightPlaced = kHighlightPlaced;
+      g.state.ScoreGate = kGateClosed;
       g.state.CursorCol = c.from;
       ASSERT_EQ(left ? MoveCursorLeft(g) : MoveCursorRight(g), Outcome::Continue);
       const std::int16_t to = left ? c.leftTo : c.rightTo;
@@ -133,8 +134,8 @@ TEST_F(CursorTest, MoveWithTheGateClosedAppliesTheDestinationOnce) {
   StartPlay(0);                                        // "+10": 1010
   ASSERT_EQ(MoveCursorLeft(game), Outcome::Continue);  // onto "T"
   EXPECT_EQ(Score(), "1510");
-  EXPECT_EQ(game.state.ScoreGate, 1);
-  EXPECT_EQ(game.state.HighlightPlaced, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
+  EXPECT_EQ(game.state.HighlightPlaced, kHighlightPlaced);
 }
 
 TEST_F(CursorTest, MoveRestoresTheLeftCellAndSavesAfterTheRestore) {
@@ -157,13 +158,13 @@ TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
   EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
   EXPECT_EQ(Cell(1, 0).backColour, kHighlightColour);
   EXPECT_EQ(game.state.SavedColours[0], drawnColumnZero);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
 }
 
 TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
   Board(0, 1) = kZeroCode;                              // comes down into column 0
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);  // and is highlighted there
-  const Colour drawnColumnZero = kCellStyles[kZeroCode].backColour;
+  const Colour drawnColumnZero = kCellCodeTable[kZeroCode].backColour;
   ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
   EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
@@ -178,11 +179,11 @@ TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourOfTheCellNowThere) {
     g.state.Board[1][1] = code;
     ASSERT_EQ(SelectBottomCell(g, 1), Outcome::Continue);
     ASSERT_EQ(ScrollStep(g), Outcome::Continue);
-    ASSERT_EQ(g.controls.Label[CellLabelNumber(1, 0)].caption, kCellStyles[code].caption);
+    ASSERT_EQ(g.controls.Label[CellLabelNumber(1, 0)].caption, kCellCodeTable[code].caption);
     ASSERT_EQ(MoveCursorRight(g), Outcome::Continue);
     const LabelControl& left = g.controls.Label[CellLabelNumber(1, 0)];
-    EXPECT_EQ(left.backColour, kCellStyles[code].backColour) << "code " << int(code);
-    EXPECT_EQ(left.foreColour, kCellStyles[code].foreColour) << "code " << int(code);
+    EXPECT_EQ(left.backColour, kCellCodeTable[code].backColour) << "code " << int(code);
+    EXPECT_EQ(left.foreColour, kCellCodeTable[code].foreColour) << "code " << int(code);
   }
 }
 
@@ -195,7 +196,7 @@ TEST_F(CursorTest, EndInsideAMoveStopsTheMove) {
   // the move's own application hit "End" and stopped before closing the gate.
   EXPECT_TRUE(game.ended);
   EXPECT_EQ(Score(), score);
-  EXPECT_EQ(game.state.ScoreGate, 0);
+  EXPECT_EQ(game.state.ScoreGate, kGateOpen);
 }
 
 }  // namespace

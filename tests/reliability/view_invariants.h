@@ -34,7 +34,7 @@ inline std::string BrokenViewInvariant(const MainWindow& window) {
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kShownColumns; ++col) {
       const LabelView& cell = window.label(CellLabelNumber(col, row));
-      const CellStyle& style = kCellStyles[game.state.Board[col][row]];
+      const CellCodeEntry& style = kCellCodeTable[game.state.Board[col][row]];
       if (cell.caption() != QString::fromUtf8(style.caption.data(), qsizetype(style.caption.size()))) {
         return "cell at column " + std::to_string(col) + " row " + std::to_string(row) +
                " paints another caption";

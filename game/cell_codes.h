@@ -47,27 +47,27 @@ inline constexpr std::array<CellCodeEntry, kCellCodeCount> kCellCodeTable = [] {
   constexpr Colour text = kWindowTextColour;
   constexpr auto add = ScoreEffect::Add;
   return std::array<CellCodeEntry, kCellCodeCount>{{
-      {"+1", kCream, text, add(1)},                          // 0: only a cell never filled
-      {"-1", kCream, text, add(-1)},                         // 1
-      {"+5", kCream, text, add(5)},                          // 2
-      {"-5", kCream, text, add(-5)},                         // 3
-      {"+10", kCream, text, add(10)},                        // 4
-      {"-10", kCream, text, add(-10)},                       // 5
-      {"+15", kCream, text, add(15)},                        // 6
-      {"-15", kCream, text, add(-15)},                       // 7
-      {"+25", kCream, text, add(25)},                        // 8
-      {"T", kPaleGreen, text, add(500)},                     // 9
-      {"P", kLightBlue, text, add(100)},                     // 10
-      {"B", kLightYellow, text, add(-200)},                  // 11
-      {"Z", kDarkRed, kWhite, ScoreEffect::ResetToZero()},   // 12
-      {"Z", kDarkRed, kWhite, ScoreEffect::ResetToZero()},   // 13
-      {"End", kRed, kWhite, ScoreEffect::EndProgram()},      // 14
-      {"-10", kCream, text, add(-10)},                       // 15
-      {"-5", kCream, text, add(-5)},                         // 16
-      {"-1", kCream, text, add(-1)},                         // 17
-      {"+1", kCream, text, add(1)},                          // 18
-      {"+5", kCream, text, add(5)},                          // 19
-      {"-25", kCream, text, add(-25)},                       // 20
+      {"+1", kCream, text, add(1)},                         // 0: only a cell never filled
+      {"-1", kCream, text, add(-1)},                        // 1
+      {"+5", kCream, text, add(5)},                         // 2
+      {"-5", kCream, text, add(-5)},                        // 3
+      {"+10", kCream, text, add(10)},                       // 4
+      {"-10", kCream, text, add(-10)},                      // 5
+      {"+15", kCream, text, add(15)},                       // 6
+      {"-15", kCream, text, add(-15)},                      // 7
+      {"+25", kCream, text, add(25)},                       // 8
+      {"T", kPaleGreen, text, add(500)},                    // 9
+      {"P", kLightBlue, text, add(100)},                    // 10
+      {"B", kLightYellow, text, add(-200)},                 // 11
+      {"Z", kDarkRed, kWhite, ScoreEffect::ResetToZero()},  // 12
+      {"Z", kDarkRed, kWhite, ScoreEffect::ResetToZero()},  // 13
+      {"End", kRed, kWhite, ScoreEffect::EndProgram()},     // 14
+      {"-10", kCream, text, add(-10)},                      // 15
+      {"-5", kCream, text, add(-5)},                        // 16
+      {"-1", kCream, text, add(-1)},                        // 17
+      {"+1", kCream, text, add(1)},                         // 18
+      {"+5", kCream, text, add(5)},                         // 19
+      {"-25", kCream, text, add(-25)},                      // 20
   }};
 }();
 
@@ -100,12 +100,14 @@ inline constexpr std::array<HardModeSwap, 2> kHardModeSwaps = {{
     {kSecondMinusOneCode, kMinusTwentyFiveCode},
 }};
 
-constexpr bool Shows(CellCode code, std::string_view caption) { return kCellCodeTable[code].caption == caption; }
+constexpr bool Shows(CellCode code, std::string_view caption) {
+  return kCellCodeTable[code].caption == caption;
+}
 static_assert(Shows(kNeverFilledCode, "+1") && Shows(kMinusOneCode, "-1") && Shows(kPlusFiveCode, "+5") &&
-              Shows(kMinusFiveCode, "-5") && Shows(kPlusTenCode, "+10") &&
-              Shows(kMinusTenCode, "-10") && Shows(kPlusFifteenCode, "+15") && Shows(kTreasureCode, "T") &&
-              Shows(kBombCode, "B") && Shows(kZeroCode, "Z") && Shows(kEndCode, "End") &&
-              Shows(kSecondMinusFiveCode, "-5") && Shows(kSecondMinusOneCode, "-1") && Shows(kPlusOneCode, "+1") &&
+              Shows(kMinusFiveCode, "-5") && Shows(kPlusTenCode, "+10") && Shows(kMinusTenCode, "-10") &&
+              Shows(kPlusFifteenCode, "+15") && Shows(kTreasureCode, "T") && Shows(kBombCode, "B") &&
+              Shows(kZeroCode, "Z") && Shows(kEndCode, "End") && Shows(kSecondMinusFiveCode, "-5") &&
+              Shows(kSecondMinusOneCode, "-1") && Shows(kPlusOneCode, "+1") &&
               Shows(kMinusTwentyFiveCode, "-25"));
 
 // The table's entry whose caption is the given one; a caption no code shows

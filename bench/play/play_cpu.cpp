@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "bench/bench_games.h"
-#include "game_application.h"
-#include "main_window.h"
+#include "ui/main/game_application.h"
+#include "ui/main/main_window.h"
 
 namespace tavrilo::bench {
 namespace {

@@ -13,9 +13,9 @@
 #include <array>
 
 #include "bench/bench_games.h"
-#include "frame_view.h"
-#include "label_view.h"
-#include "main_window.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
 #include "window_rig.h"
 
 namespace tavrilo::bench {

@@ -33,7 +33,7 @@ TEST_F(ClockTest, PaceSwingsBetween50And550AboveTheThreshold) {
                                    400, 450, 500, 550, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50,  100};
   constexpr std::int16_t up = kSpeedingUp;
   constexpr std::int16_t down = kSlowingDown;
-  const std::int16_t directionAfter[] = {up,   up,   up,   up,   up,   up,   up,   up, down, down,
+  const std::int16_t directionAfter[] = {up,   up,   up,   up,   up,   up,   up,   up,   down, down,
                                          down, down, down, down, down, down, down, down, up,   up,
                                          up,   up,   up,   up,   up,   up,   up,   up,   down, down};
   for (int scroll = 0; scroll < 30; ++scroll) {
@@ -54,8 +54,8 @@ TEST_F(ClockTest, AtOrBelowTheThresholdThePaceReturnsToBaseAndKeepsItsDirection)
   constexpr std::int16_t up = kSpeedingUp;
   constexpr std::int16_t down = kSlowingDown;
   const Case cases[] = {
-      {500, up, "2500", 500, up},     {500, up, "2501", 450, up},     {100, up, "9000", 50, down},
-      {500, down, "2501", 550, up},   {50, down, "2500", 500, down},  {500, down, "-3", 500, down},
+      {500, up, "2500", 500, up},   {500, up, "2501", 450, up},    {100, up, "9000", 50, down},
+      {500, down, "2501", 550, up}, {50, down, "2500", 500, down}, {500, down, "-3", 500, down},
   };
   for (const Case c : cases) {
     game.controls.Timer1.interval = c.interval;

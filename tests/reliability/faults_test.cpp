@@ -53,6 +53,9 @@ struct BrokenHelper {
   const char* name;
 };
 
+// Cases go by their names, in test names and in what GoogleTest prints.
+void PrintTo(const BrokenHelper& c, std::ostream* out) { *out << c.name; }
+
 class WebHelperThatNeverShows : public ::testing::TestWithParam<BrokenHelper> {};
 
 int Count(const std::string& text, const std::string& what) {
@@ -87,6 +90,8 @@ struct Blow {
   int signal;
   const char* name;
 };
+
+void PrintTo(const Blow& c, std::ostream* out) { *out << c.name; }
 
 class WebHelperDyingWhileOpen : public ::testing::TestWithParam<Blow> {};
 

@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <sstream>
 
-#include "replay/replay.h"
-#include "replay/state_json.h"
+#include "tools/replay/replay.h"
+#include "tools/replay/state_json.h"
 
 namespace tavrilo::testing {
 

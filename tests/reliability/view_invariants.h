@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "frame_view.h"
 #include "game/cell_codes.h"
-#include "label_view.h"
-#include "main_window.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
 
 namespace tavrilo::testing {
 

@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "form1_artwork.h"
+#include "ui/main/form1_artwork.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {

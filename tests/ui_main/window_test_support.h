@@ -8,13 +8,13 @@
 #include <QTest>
 #include <memory>
 
-#include "frame_view.h"
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game/render.h"
-#include "label_view.h"
-#include "main_window.h"
-#include "system_colours.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
+#include "ui/main/system_colours.h"
 
 namespace tavrilo::testing {
 

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/web/link/build_settings.h"
 #include "ui/web/link/helper_retirement.h"
 #include "ui/web/link/process_tree_end.h"
 #include "ui/web/link/web_helper_location.h"
@@ -42,10 +43,7 @@ WebWindowLink::WebWindowLink(QObject* parent) : QObject(parent), reports_(web_li
 }
 
 WebWindowLink::WebWindowLink(WebHelperLaunch launch, QObject* parent)
-    : QObject(parent),
-      launch_(std::move(launch)),
-      launchResolved_(true),
-      reports_(web_link::kMaxLineLength) {
+    : QObject(parent), launch_(std::move(launch)), launchResolved_(true), reports_(web_link::kMaxLineLength) {
   SetUpRetirement();
 }
 
@@ -62,8 +60,9 @@ WebWindowLink::~WebWindowLink() {
 }
 
 WebHelperLaunch WebWindowLink::BuiltInLaunch() {
-  return {FindWebHelper(QCoreApplication::applicationDirPath()), QStringLiteral(TAVRILO_GUIDE_PAGE_ADDRESS),
-          QStringLiteral(TAVRILO_SITE_ROOT_ADDRESS)};
+  return {FindWebHelper(QCoreApplication::applicationDirPath()),
+          QString::fromUtf8(build_settings::kGuidePageAddress),
+          QString::fromUtf8(build_settings::kSiteRootAddress)};
 }
 
 void WebWindowLink::OpenWebWindow() {

@@ -2,7 +2,6 @@
 // way scripts and other tools use it.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -40,8 +39,8 @@ ReplayRun Replay(const std::string& script, const std::string& output) {
   const auto dir = ScratchDir();
   std::filesystem::create_directories(dir);
   std::ofstream(dir / "in", std::ios::binary) << script;
-  const std::string command = Quoted(TAVRILO_REPLAY) + " < " + Quoted(dir / "in") + " " + output +
-                              " 2> " + Quoted(dir / "err");
+  const std::string command =
+      Quoted(TAVRILO_REPLAY) + " < " + Quoted(dir / "in") + " " + output + " 2> " + Quoted(dir / "err");
   const int raw = std::system(command.c_str());
   ReplayRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "out"), ReadFile(dir / "err")};
   std::filesystem::remove_all(dir);
@@ -67,8 +66,8 @@ TEST_P(BadLineTest, StopsWithStatusTwoAndNamesTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, BadLineTest,
-                         ::testing::Values("click cell 8", "click cell", "click cell 01", "Click frame", "tick ",
-                                           " tick", "tick\t", "press up", "press left  away",
+                         ::testing::Values("click cell 8", "click cell", "click cell 01", "Click frame",
+                                           "tick ", " tick", "tick\t", "press up", "press left  away",
                                            "release left away", "press", "press away", "ticks"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -109,7 +108,8 @@ TEST_P(LongLineTest, ALineLongerThanAnyEventIsBad) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Lengths, LongLineTest,
-                         ::testing::Values(std::pair<std::size_t, int>{4096, 0}, std::pair<std::size_t, int>{4097, 2},
+                         ::testing::Values(std::pair<std::size_t, int>{4096, 0},
+                                           std::pair<std::size_t, int>{4097, 2},
                                            std::pair<std::size_t, int>{1 << 20, 2}));
 
 TEST(ReplayInput, ABadLineIsQuotedWithItsControlsEscaped) {
@@ -151,8 +151,8 @@ INSTANTIATE_TEST_SUITE_P(Outputs, WriteErrorTest,
 TEST(ReplayOutput, AReaderGoingAwayEndsAnEndlessRun) {
   const auto dir = ScratchDir();
   std::filesystem::create_directories(dir);
-  const std::string command = "timeout 60 sh -c \"trap '' PIPE; { yes tick | " + Quoted(TAVRILO_REPLAY) + " 2> " +
-                              Quoted(dir / "err") + "; echo \\$? > " + Quoted(dir / "status") +
+  const std::string command = "timeout 60 sh -c \"trap '' PIPE; { yes tick | " + Quoted(TAVRILO_REPLAY) +
+                              " 2> " + Quoted(dir / "err") + "; echo \\$? > " + Quoted(dir / "status") +
                               "; } | head -n 1 > /dev/null\"";
   std::system(command.c_str());
   EXPECT_EQ(ReadFile(dir / "status"), "1\n");

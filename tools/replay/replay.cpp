@@ -63,9 +63,7 @@ int BadLine(int lineNumber, std::string line, std::ostream& out, std::ostream& e
   return kExitBadLine;
 }
 
-bool IsBlank(const std::string& line) {
-  return line.find_first_not_of(" \t\v\f\r") == std::string::npos;
-}
+bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\v\f\r") == std::string::npos; }
 
 std::optional<int> KeyCalled(std::string_view name) {
   for (const KeyName& key : kKeys) {

@@ -6,8 +6,13 @@
 #include <QLoggingCategory>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
+#include <optional>
 
+#include "tools/printable/printable_text.h"
+#include "ui/display_failure.h"
 #include "ui/web/browser_environment.h"
+#include "ui/web/browser_home.h"
 #include "ui/web/game_channel.h"
 #include "ui/web/helper_arguments.h"
 #include "ui/web/link/web_link_protocol.h"
@@ -16,16 +21,31 @@
 namespace {
 
 constexpr int kBadArguments = 2;
+constexpr int kExitStatus = 0;
+// Longer messages of Qt's and the browser's are cut here.
+constexpr std::size_t kMaxMessageBytes = 512;
+
+// Messages can carry a page's words: they reach the terminal short and with
+// every control escaped.
+void PrintMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QByteArray line = qFormatLogMessage(type, context, message).toUtf8();
+  std::fprintf(stderr, "%s\n", tavrilo::PrintablePrefix(line.toStdString(), kMaxMessageBytes).c_str());
+}
 
 }  // namespace
 
 int main(int argc, char* argv[]) {
   std::signal(SIGPIPE, SIG_IGN);
   const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
+  tavrilo::BrowserHome home;
   tavrilo::PrepareBrowserEnvironment();
   // The browser's start-up report would land on the game's stderr every time.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  qInstallMessageHandler(PrintMessage);
+  std::optional<tavrilo::DisplayFailureExit> noDisplay(std::in_place, "tavrilo-web",
+                                                       [&home] { home.Remove(); });
   QApplication app(argc, argv);
+  noDisplay.reset();
   // The game ends us by closing our input, also after its window was closed.
   app.setQuitOnLastWindowClosed(false);
   tavrilo::GameChannel channel(pipe);
@@ -42,9 +62,12 @@ int main(int argc, char* argv[]) {
   QObject::connect(&host, &tavrilo::WebWindowHost::webWindowShownChanged, &channel, [&channel](bool shown) {
     channel.Report(shown ? tavrilo::web_link::kShownReport : tavrilo::web_link::kHiddenReport);
   });
+  // This can come inside a page dialog's event loop: the windows leave the
+  // screen now, every event loop ends, and the windows go with the host
+  // once the stack has unwound.
   QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host] {
-    host.EndWebWindow();
-    QCoreApplication::quit();
+    host.LeaveScreen();
+    QCoreApplication::exit(kExitStatus);
   });
   return app.exec();
 }

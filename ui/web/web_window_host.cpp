@@ -1,5 +1,6 @@
 #include "ui/web/web_window_host.h"
 
+#include <QApplication>
 #include <QWebEngineProfile>
 #include <utility>
 
@@ -14,7 +15,15 @@ WebWindowHost::WebWindowHost(WebAddresses addresses, QObject* parent)
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
 }
 
-WebWindowHost::~WebWindowHost() { EndWebWindow(); }
+WebWindowHost::~WebWindowHost() {
+  const bool wasShown = !window_.isNull();
+  for (const QPointer<WebWindow>& window : std::as_const(windows_)) {
+    if (!window) continue;
+    window->TakeOffScreen();
+    delete window.data();
+  }
+  if (wasShown) emit webWindowShownChanged(false);
+}
 
 void WebWindowHost::OpenWebWindow() {
   WebWindow* window = window_ ? window_.data() : CreateWebWindow();
@@ -26,17 +35,26 @@ void WebWindowHost::OpenWebWindow() {
 
 WebWindow* WebWindowHost::Window() const { return window_.data(); }
 
-void WebWindowHost::EndWebWindow() {
-  if (!window_) return;
-  window_->hide();
-  delete window_.data();
+void WebWindowHost::LeaveScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  for (const QPointer<WebWindow>& window : std::as_const(windows_))
+    if (window) window->TakeOffScreen();
 }
 
 WebWindow* WebWindowHost::CreateWebWindow() {
-  window_ = new WebWindow(addresses_, profile_.get());
-  window_->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window_, &QObject::destroyed, this, [this] { emit webWindowShownChanged(false); });
-  return window_;
+  windows_.removeAll(nullptr);
+  WebWindow* window = new WebWindow(addresses_, profile_.get());
+  window_ = window;
+  windows_.append(window);
+  connect(window, &WebWindow::closed, this, [this, window] { RetireWebWindow(window); });
+  return window;
+}
+
+void WebWindowHost::RetireWebWindow(WebWindow* window) {
+  if (window_ != window) return;
+  window_ = nullptr;
+  window->End();
+  emit webWindowShownChanged(false);
 }
 
 }  // namespace tavrilo

@@ -26,9 +26,11 @@ class WebWindowHost : public QObject {
   // Creates the web window if it does not exist, shows it and navigates it to
   // the guide page.
   void OpenWebWindow();
-  // Hides the window at once and ends it, so nothing stays on screen while
-  // the browser shuts down.
-  void EndWebWindow();
+  // Hides every window of ours and their dialogs at once, and ends the
+  // dialogs, so that nothing stays on screen while the process winds down.
+  // Safe inside a dialog's event loop; the windows themselves go with the
+  // host.
+  void LeaveScreen();
 
   WebWindow* Window() const;
 
@@ -37,11 +39,14 @@ class WebWindowHost : public QObject {
 
  private:
   WebWindow* CreateWebWindow();
+  void RetireWebWindow(WebWindow* window);
 
   WebAddresses addresses_;
   // Views and pages go before their profile, or the browser can crash.
   std::unique_ptr<QWebEngineProfile> profile_;
   QPointer<WebWindow> window_;
+  // The shown one and closed ones still on their way out.
+  QList<QPointer<WebWindow>> windows_;
 };
 
 }  // namespace tavrilo

@@ -8,6 +8,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -329,6 +330,35 @@ TEST_F(HostilePageSession, SecurePageWritesNothingUnderHome) {
   driver_ = -1;
   EXPECT_EQ(HelperStatus(), "0\n");
   ExpectNothingLeftOnDisk();
+}
+
+pid_t EndedProcess() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A helper killed outright cannot remove its private home; the next helper
+// removes such homes, and only those.
+TEST_F(HostilePageSession, HomesOfKilledHelpersGoWithTheNextHelper) {
+  const auto killedHelpersHome = temp() / ("tavrilo-web-" + std::to_string(EndedProcess()) + "-AbC123");
+  const auto livingHelpersHome = temp() / ("tavrilo-web-" + std::to_string(getpid()) + "-dEf456");
+  const auto someoneElses = temp() / "tavrilo-web-notes";
+  std::filesystem::create_directories(killedHelpersHome / ".pki/nssdb");
+  std::ofstream(killedHelpersHome / ".pki/nssdb/cert9.db") << "x";
+  std::filesystem::create_directories(livingHelpersHome);
+  std::filesystem::create_directories(someoneElses);
+
+  StartDriver(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  ClickEnd();
+  EXPECT_TRUE(WaitUntilGroupGone(driver_group_, 10s));
+  ASSERT_TRUE(WaitForExit(driver_, 5s));
+  driver_ = -1;
+  std::vector<std::string> left = FilesUnder(temp());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{livingHelpersHome, someoneElses}));
 }
 
 // Started with no display to show a window on: one line that says so, and

@@ -2,7 +2,6 @@
 // way scripts and other tools use it.
 
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
 
 #include <cstdio>
@@ -26,19 +25,29 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
-ReplayRun Replay(const std::string& script) {
-  const auto dir = std::filesystem::temp_directory_path() /
-                   ("tavrilo-replay-" + std::to_string(::getpid()) + "-" +
-                    ::testing::UnitTest::GetInstance()->current_test_info()->name());
+std::filesystem::path ScratchDir() {
+  return std::filesystem::temp_directory_path() /
+         ("tavrilo-replay-" + std::to_string(::getpid()) + "-" +
+          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+}
+
+std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
+
+// Runs the tool in a shell with the script on its input; `output` says where
+// its standard output goes, the shell's way.
+ReplayRun Replay(const std::string& script, const std::string& output) {
+  const auto dir = ScratchDir();
   std::filesystem::create_directories(dir);
-  std::ofstream(dir / "in") << script;
-  const std::string command = std::string("'") + TAVRILO_REPLAY + "' < '" + (dir / "in").string() + "' > '" +
-                              (dir / "out").string() + "' 2> '" + (dir / "err").string() + "'";
+  std::ofstream(dir / "in", std::ios::binary) << script;
+  const std::string command =
+      Quoted(TAVRILO_REPLAY) + " < " + Quoted(dir / "in") + " " + output + " 2> " + Quoted(dir / "err");
   const int raw = std::system(command.c_str());
   ReplayRun run{WIFEXITED(raw) ? WEXITSTATUS(raw) : -1, ReadFile(dir / "out"), ReadFile(dir / "err")};
   std::filesystem::remove_all(dir);
   return run;
 }
+
+ReplayRun Replay(const std::string& script) { return Replay(script, "> " + Quoted(ScratchDir() / "out")); }
 
 int CountLines(const std::string& text) {
   int lines = 0;
@@ -57,8 +66,8 @@ TEST_P(BadLineTest, StopsWithStatusTwoAndNamesTheLine) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Malformed, BadLineTest,
-                         ::testing::Values("click cell 8", "click cell", "click cell 01", "Click frame", "tick ",
-                                           " tick", "tick\t", "press up", "press left  away",
+                         ::testing::Values("click cell 8", "click cell", "click cell 01", "Click frame",
+                                           "tick ", " tick", "tick\t", "press up", "press left  away",
                                            "release left away", "press", "press away", "ticks"),
                          [](const auto& info) { return "Case" + std::to_string(info.index); });
 
@@ -79,6 +88,76 @@ TEST(ReplayInput, EmptyScriptPrintsTheStartOnly) {
   EXPECT_EQ(run.status, 0);
   EXPECT_EQ(CountLines(run.out), 1);
   EXPECT_EQ(run.out.rfind("{\"step\":0,\"ended\":false,\"score\":\"1000\",\"title\":\"Tavrilo\"", 0), 0U);
+}
+
+class LongLineTest : public ::testing::TestWithParam<std::pair<std::size_t, int>> {};
+
+// A comment may be as long as any event's line may grow; one byte more is
+// no script's line.
+TEST_P(LongLineTest, ALineLongerThanAnyEventIsBad) {
+  const auto [length, status] = GetParam();
+  const std::string comment = "#" + std::string(length - 1, '-');
+  const ReplayRun run = Replay("tick\n" + comment + "\ntick\n");
+  EXPECT_EQ(run.status, status);
+  if (status == 2) {
+    EXPECT_EQ(run.err, "line 2: cannot read event: #" + std::string(63, '-') + "...\n");
+    EXPECT_EQ(CountLines(run.out), 2);
+  } else {
+    EXPECT_EQ(CountLines(run.out), 3) << run.err;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Lengths, LongLineTest,
+                         ::testing::Values(std::pair<std::size_t, int>{4096, 0},
+                                           std::pair<std::size_t, int>{4097, 2},
+                                           std::pair<std::size_t, int>{1 << 20, 2}));
+
+TEST(ReplayInput, ABadLineIsQuotedWithItsControlsEscaped) {
+  const ReplayRun run = Replay("\x1b]0;title\x07\x1b[2J\\tick\x9b\n");
+  EXPECT_EQ(run.status, 2);
+  EXPECT_EQ(run.err, "line 1: cannot read event: \\x1b]0;title\\x07\\x1b[2J\\\\tick\\x9b\n");
+}
+
+// Nothing of a huge line beyond a short quote reaches the terminal.
+TEST(ReplayInput, AHugeLineIsQuotedShort) {
+  const auto dir = ScratchDir();
+  std::filesystem::create_directories(dir);
+  const std::string command = "head -c 64M /dev/zero | " + Quoted(TAVRILO_REPLAY) + " > /dev/null 2> " +
+                              Quoted(dir / "err") + "; echo $? > " + Quoted(dir / "status");
+  std::system(command.c_str());
+  std::string quote;
+  for (int i = 0; i < 64; ++i) quote += "\\x00";
+  EXPECT_EQ(ReadFile(dir / "status"), "2\n");
+  EXPECT_EQ(ReadFile(dir / "err"), "line 1: cannot read event: " + quote + "...\n");
+  std::filesystem::remove_all(dir);
+}
+
+class WriteErrorTest : public ::testing::TestWithParam<std::pair<const char*, const char*>> {};
+
+TEST_P(WriteErrorTest, EndsTheRunWithStatusOneAndSaysWhy) {
+  const auto [output, reason] = GetParam();
+  const ReplayRun run = Replay("tick\ntick\n", output);
+  EXPECT_EQ(run.status, 1);
+  EXPECT_EQ(run.err, std::string("tavrilo-replay: cannot write the output: ") + reason + "\n");
+}
+
+INSTANTIATE_TEST_SUITE_P(Outputs, WriteErrorTest,
+                         ::testing::Values(std::pair{"> /dev/full", "No space left on device"},
+                                           std::pair{">&-", "Bad file descriptor"}),
+                         [](const auto& info) { return info.index == 0 ? "FullDisk" : "ClosedOutput"; });
+
+// With SIGPIPE ignored, as some shells and services leave it, an endless
+// script into a reader that goes away must end the run all the same.
+TEST(ReplayOutput, AReaderGoingAwayEndsAnEndlessRun) {
+  const auto dir = ScratchDir();
+  std::filesystem::create_directories(dir);
+  const std::string command = "timeout 60 sh -c \"trap '' PIPE; { yes tick | " + Quoted(TAVRILO_REPLAY) +
+                              " 2> " + Quoted(dir / "err") + "; echo \\$? > " + Quoted(dir / "status") +
+                              "; } | head -n 1 > /dev/null\"";
+  std::system(command.c_str());
+  EXPECT_EQ(ReadFile(dir / "status"), "1\n");
+  EXPECT_EQ(ReadFile(dir / "err"), "tavrilo-replay: cannot write the output: Broken pipe\n");
+  std::filesystem::remove_all(dir);
 }
 
 }  // namespace

@@ -7,10 +7,12 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
@@ -357,7 +359,79 @@ class WebWindowTest : public QObject {
     close(reports[0]);
   }
 
+  // The page's dialog comes inside the browser's work and waits in a loop of
+  // its own, so the test acts from a timer inside that loop: it closes the
+  // window under the first dialog, and would answer any dialog after that.
+  // Twice: the window shows again, with the same page.
+  void closingTheWindowUnderAPageDialogEndsBothAndRefusesTheRest() {
+    server_->SetPage(
+        "/alerts/",
+        "<!doctype html><script>let n = 0; setTimeout(() => { while (n < 5) alert(n++) }, 100)</script>");
+    host_ = std::make_unique<WebWindowHost>(
+        WebAddresses{QString8(server_->Address("/alerts/")), addresses_.siteRoot});
+    QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
+    for (int opening = 1; opening <= 2; ++opening) {
+      host_->OpenWebWindow();
+      QPointer<WebWindow> window = host_->Window();
+      QPointer<QWidget> firstDialog;
+      bool closed = false;
+      bool blocked = true;
+      bool hidAtOnce = false;
+      int dialogsAfterTheClose = 0;
+      QTimer actor;
+      connect(&actor, &QTimer::timeout, [&] {
+        QWidget* dialog = ShownMessageBox();
+        if (!dialog) return;
+        if (closed) {
+          ++dialogsAfterTheClose;
+          dialog->close();
+          return;
+        }
+        closed = true;
+        firstDialog = dialog;
+        blocked = QApplication::activeModalWidget() != nullptr;
+        window->close();
+        hidAtOnce = (!window || !window->isVisible()) && (!firstDialog || !firstDialog->isVisible());
+      });
+      actor.start(20);
+      QTRY_VERIFY_WITH_TIMEOUT(closed && window.isNull(), kPageTimeoutMs);
+      QTest::qWait(kSettleMs / 2);
+      actor.stop();
+      QVERIFY2(!blocked, "the page's dialog held the web window");
+      QVERIFY(hidAtOnce);
+      QVERIFY(firstDialog.isNull());
+      QCOMPARE(dialogsAfterTheClose, 0);
+      QVERIFY(host_->Window() == nullptr);
+      QCOMPARE(shown.count(), 2 * opening);
+      QCOMPARE(shown.last().first().toBool(), false);
+    }
+    QCOMPARE(server_->Requests("/alerts/"), 2);
+  }
+
+  void pageConsoleMessagesStayThePages() {
+    server_->SetPage("/console/",
+                     "<!doctype html><script>console.error('page-error'); console.warn('page-warning');"
+                     "console.info('page-info'); console.log('page-log'); fetch('/logged')</script>");
+    capturedMessages.clear();
+    const QtMessageHandler previous = qInstallMessageHandler(CaptureMessage);
+    host_ = std::make_unique<WebWindowHost>(
+        WebAddresses{QString8(server_->Address("/console/")), addresses_.siteRoot});
+    host_->OpenWebWindow();
+    const bool logged =
+        QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
+    QTest::qWait(kSettleMs / 4);
+    qInstallMessageHandler(previous);
+    QVERIFY(logged);
+    for (const QString& message : capturedMessages) QVERIFY2(!message.contains("page-"), qPrintable(message));
+  }
+
  private:
+  static QWidget* ShownMessageBox() {
+    for (QWidget* widget : QApplication::topLevelWidgets())
+      if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) return widget;
+    return nullptr;
+  }
+
   static void ClickInsidePage(WebWindow* window, QPoint point) {
     QWidget* surface = window->WebBrowser1()->focusProxy();
     QVERIFY(surface);

@@ -1,17 +1,24 @@
 #include "replay.h"
 
 #include <array>
+#include <cerrno>
+#include <cstring>
 #include <istream>
 #include <ostream>
 #include <string_view>
 
+#include "printable/printable_text.h"
 #include "state_json.h"
 
 namespace tavrilo::replay {
 
 namespace {
 
+constexpr int kExitWriteFailed = 1;
 constexpr int kExitBadLine = 2;
+// Far longer than any event: a longer line is not a script's, and is not
+// read to its end.
+constexpr std::size_t kMaxLineBytes = 4096;
 constexpr int kUntrackedKey = 0;
 
 struct KeyName {
@@ -24,9 +31,39 @@ constexpr std::array<KeyName, 3> kKeys = {{
     {"other", kUntrackedKey},
 }};
 
-bool IsBlank(const std::string& line) {
-  return line.find_first_not_of(" \t\v\f\r") == std::string::npos;
+enum class LineRead { Line, TooLong, End };
+
+// Like std::getline, but stops at kMaxLineBytes with the line cut there.
+LineRead ReadLine(std::istream& script, std::string& line) {
+  line.clear();
+  std::streambuf* input = script.rdbuf();
+  for (bool readAny = false;; readAny = true) {
+    const int c = input->sbumpc();
+    if (c == std::char_traits<char>::eof()) return readAny ? LineRead::Line : LineRead::End;
+    if (c == '\n') return LineRead::Line;
+    if (line.size() == kMaxLineBytes) return LineRead::TooLong;
+    line += static_cast<char>(c);
+  }
 }
+
+// Whether everything so far reached the output; if not, says so.
+bool Flushed(std::ostream& out, std::ostream& errors) {
+  errno = 0;
+  if (out.flush()) return true;
+  const int error = errno;
+  errors << "tavrilo-replay: cannot write the output" << (error != 0 ? ": " : "")
+         << (error != 0 ? std::strerror(error) : "") << '\n';
+  return false;
+}
+
+int BadLine(int lineNumber, std::string line, std::ostream& out, std::ostream& errors) {
+  if (line.ends_with('\r')) line.pop_back();
+  if (!Flushed(out, errors)) return kExitWriteFailed;
+  errors << "line " << lineNumber << ": cannot read event: " << PrintablePrefix(line) << '\n';
+  return kExitBadLine;
+}
+
+bool IsBlank(const std::string& line) { return line.find_first_not_of(" \t\v\f\r") == std::string::npos; }
 
 std::optional<int> KeyCalled(std::string_view name) {
   for (const KeyName& key : kKeys) {
@@ -101,26 +138,23 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& errors) {
   Game game = StartedGame();
   int step = 0;
   WriteStateLine(out, step, game);
-  out.flush();
+  if (!Flushed(out, errors)) return kExitWriteFailed;
   std::string line;
-  for (int lineNumber = 1; std::getline(script, line); ++lineNumber) {
+  for (int lineNumber = 1;; ++lineNumber) {
+    const LineRead read = ReadLine(script, line);
+    if (read == LineRead::End) return 0;
+    if (read == LineRead::TooLong) return BadLine(lineNumber, line, out, errors);
     const ParsedLine parsed = ParseLine(line);
     if (parsed.kind == LineKind::Skip) continue;
-    if (parsed.kind == LineKind::Bad) {
-      if (line.ends_with('\r')) line.pop_back();
-      out.flush();
-      errors << "line " << lineNumber << ": cannot read event: " << line << '\n';
-      return kExitBadLine;
-    }
+    if (parsed.kind == LineKind::Bad) return BadLine(lineNumber, line, out, errors);
     ++step;
     if (Deliver(game, *parsed.event) == Outcome::ProgramEnded) {
       WriteEndedLine(out, step);
-      return 0;
+      return Flushed(out, errors) ? 0 : kExitWriteFailed;
     }
     WriteStateLine(out, step, game);
-    out.flush();
+    if (!Flushed(out, errors)) return kExitWriteFailed;
   }
-  return 0;
 }
 
 }  // namespace tavrilo::replay

@@ -29,7 +29,9 @@ ParsedLine ParseLine(const std::string& line);
 Outcome Deliver(Game& game, const ReplayEvent& event);
 
 // Runs a whole script: prints the state after Load and after every event.
-// Returns the process exit status: 0, or 2 for a line that cannot be read.
+// Returns the process exit status: 0; 1 when the output cannot be written,
+// which ends the run at once; or 2 for a line that cannot be read, including
+// one longer than any event, which is read no further.
 int RunScript(std::istream& script, std::ostream& out, std::ostream& errors);
 
 }  // namespace tavrilo::replay

@@ -1,5 +1,7 @@
 #include "game_application.h"
 
+#include "ui/display_failure.h"
+
 namespace tavrilo {
 
 namespace {
@@ -10,6 +12,7 @@ std::unique_ptr<QApplication> MakeGameApplication(int& argc, char** argv) {
   // Qt reads the setting once, while it connects to the display.
   const bool chosenByUser = qEnvironmentVariableIsSet(kNoSharedMemory);
   if (!chosenByUser) qputenv(kNoSharedMemory, "1");
+  const DisplayFailureExit noDisplay("tavrilo");
   auto application = std::make_unique<QApplication>(argc, argv);
   if (!chosenByUser) qunsetenv(kNoSharedMemory);
   return application;

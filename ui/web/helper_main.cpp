@@ -7,8 +7,12 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
+#include "tools/printable/printable_text.h"
+#include "ui/display_failure.h"
 #include "ui/web/browser_environment.h"
+#include "ui/web/browser_home.h"
 #include "ui/web/game_channel.h"
 #include "ui/web/helper_arguments.h"
 #include "ui/web/link/web_link_protocol.h"
@@ -22,6 +26,16 @@ constexpr int kBadArguments = 2;
 constexpr char kResourceNameVariable[] = "RESOURCE_NAME";
 constexpr char kGameResourceName[] = "tavrilo";
 constexpr char kGameClassName[] = "Tavrilo";
+constexpr int kExitStatus = 0;
+// Longer messages of Qt's and the browser's are cut here.
+constexpr std::size_t kMaxMessageBytes = 512;
+
+// Messages can carry a page's words: they reach the terminal short and with
+// every control escaped.
+void PrintMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  const QByteArray line = qFormatLogMessage(type, context, message).toUtf8();
+  std::fprintf(stderr, "%s\n", tavrilo::PrintablePrefix(line.toStdString(), kMaxMessageBytes).c_str());
+}
 
 }  // namespace
 
@@ -29,14 +43,19 @@ int main(int argc, char* argv[]) {
   tavrilo::AdoptOrphanedBrowserProcesses();
   std::signal(SIGPIPE, SIG_IGN);
   const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
+  tavrilo::BrowserHome home;
   tavrilo::PrepareBrowserEnvironment();
   // The browser's start-up report would land on the game's stderr every time.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
+  qInstallMessageHandler(PrintMessage);
+  std::optional<tavrilo::DisplayFailureExit> noDisplay(std::in_place, "tavrilo-web",
+                                                       [&home] { home.Remove(); });
   // The web window belongs to the game's menu entry and icon: on X11 by the
   // game's window class (ICCCM's resource name, then the class name), on
   // Wayland by the game's desktop file name.
   if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
   QApplication app(argc, argv);
+  noDisplay.reset();
   QApplication::setApplicationName(QString::fromLatin1(kGameClassName));
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.
@@ -56,10 +75,15 @@ int main(int argc, char* argv[]) {
   QObject::connect(&host, &tavrilo::WebWindowHost::webWindowShownChanged, &channel, [&channel](bool shown) {
     channel.Report(shown ? tavrilo::web_link::kShownReport : tavrilo::web_link::kHiddenReport);
   });
-  QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host] {
+  // This can come inside a page dialog's event loop, so nothing is deleted
+  // here: the browser's processes end, the windows and their dialogs leave
+  // the screen, and the helper exits without the teardown the system does
+  // anyway (the profile keeps nothing on disk).
+  QObject::connect(&channel, &tavrilo::GameChannel::gameGone, &app, [&host, &home] {
     tavrilo::EndBrowserProcesses();
-    host.EndWebWindow();
-    tavrilo::ExitPromptly(EXIT_SUCCESS);
+    host.LeaveScreen();
+    home.Remove();
+    tavrilo::ExitPromptly(kExitStatus);
   });
   return app.exec();
 }

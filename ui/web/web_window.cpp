@@ -1,5 +1,6 @@
 #include "ui/web/web_window.h"
 
+#include <QCloseEvent>
 #include <QFont>
 #include <QPainter>
 #include <QPalette>
@@ -51,6 +52,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
     : QWidget(parent, Qt::Window),
       addresses_(std::move(addresses)),
       webBrowser1_(new QWebEngineView(this)),
+      page_(new WebWindowPage(profile, webBrowser1_)),
       label1_(new ClickableLabel(QString::fromLatin1(kLabel1Caption), this)) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setWindowIcon(WebWindowIcon());
@@ -64,7 +66,8 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   // window is born the way the browser needs it.
   (new QQuickWidget(this))->hide();
 
-  webBrowser1_->setPage(new WebWindowPage(profile, webBrowser1_));
+  page_->Dialogs().SetOwner(this);
+  webBrowser1_->setPage(page_);
   webBrowser1_->setGeometry(kWebBrowser1);
 
   QFont labelFont = font();
@@ -80,6 +83,25 @@ void WebWindow::ShowGuidePage() { Navigate(addresses_.guidePage); }
 void WebWindow::ShowSiteRoot() { Navigate(addresses_.siteRoot); }
 
 void WebWindow::Navigate(const QString& address) { webBrowser1_->load(QUrl(address)); }
+
+void WebWindow::TakeOffScreen() {
+  hide();
+  page_->Dialogs().EndAll();
+}
+
+void WebWindow::End() {
+  TakeOffScreen();
+  if (!page_->Dialogs().Waiting()) {
+    deleteLater();
+    return;
+  }
+  connect(&page_->Dialogs(), &PageDialogs::allReturned, this, &QObject::deleteLater);
+}
+
+void WebWindow::closeEvent(QCloseEvent* event) {
+  event->accept();
+  emit closed();
+}
 
 void WebWindow::paintEvent(QPaintEvent*) {
   const qreal ratio = devicePixelRatioF();

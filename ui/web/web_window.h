@@ -14,6 +14,7 @@ class QWebEngineView;
 namespace tavrilo {
 
 class ClickableLabel;
+class WebWindowPage;
 
 class WebWindow : public QWidget {
   Q_OBJECT
@@ -29,14 +30,27 @@ class WebWindow : public QWidget {
   QWebEngineView* WebBrowser1() const { return webBrowser1_; }
   ClickableLabel* Label1() const { return label1_; }
 
+  // Hides the window and ends its page's dialogs, which refuse the page any
+  // more from now on.
+  void TakeOffScreen();
+  // Takes it off the screen and deletes it as soon as no page dialog's call
+  // waits: deleting it under one would pull the page from under the browser.
+  void End();
+
+ signals:
+  // The user closed it with its close box.
+  void closed();
+
  protected:
   void paintEvent(QPaintEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
 
  private:
   void Navigate(const QString& address);
 
   WebAddresses addresses_;
   QWebEngineView* webBrowser1_;
+  WebWindowPage* page_;
   ClickableLabel* label1_;
   QPixmap picture_;
 };

@@ -1,5 +1,6 @@
 #include "ui/web/web_window_host.h"
 
+#include <QApplication>
 #include <QWebEngineProfile>
 #include <utility>
 
@@ -14,44 +15,46 @@ WebWindowHost::WebWindowHost(WebAddresses addresses, QObject* parent)
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
 }
 
-WebWindowHost::~WebWindowHost() { EndWebWindow(); }
+WebWindowHost::~WebWindowHost() {
+  const bool wasShown = !window_.isNull();
+  for (const QPointer<WebWindow>& window : std::as_const(windows_)) {
+    if (!window) continue;
+    window->TakeOffScreen();
+    delete window.data();
+  }
+  if (wasShown) emit webWindowShownChanged(false);
+}
 
 void WebWindowHost::OpenWebWindow() {
-  if (window_ && window_->isHidden()) DiscardClosedWindow();
-  WebWindow* window = window_ ? window_ : CreateWebWindow();
+  WebWindow* window = window_ ? window_.data() : CreateWebWindow();
   window->show();
   window->raise();
   window->ShowGuidePage();
   emit webWindowShownChanged(true);
 }
 
-WebWindow* WebWindowHost::Window() const { return window_; }
+WebWindow* WebWindowHost::Window() const { return window_.data(); }
 
-void WebWindowHost::EndWebWindow() {
-  if (!window_) return;
-  window_->hide();
-  delete window_;
-}
-
-// Closing hides the window and deletes it a little later. Shown again in
-// between, it would still be deleted, and with it the page the player just
-// asked for; so it goes at once, unannounced, since a new one takes its place.
-void WebWindowHost::DiscardClosedWindow() {
-  WebWindow* closed = window_;
-  window_ = nullptr;
-  delete closed;
+void WebWindowHost::LeaveScreen() {
+  for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
+  for (const QPointer<WebWindow>& window : std::as_const(windows_))
+    if (window) window->TakeOffScreen();
 }
 
 WebWindow* WebWindowHost::CreateWebWindow() {
-  auto* window = new WebWindow(addresses_, profile_.get());
-  window->setAttribute(Qt::WA_DeleteOnClose);
-  connect(window, &QObject::destroyed, this, [this, window] {
-    if (window_ != window) return;  // replaced: the game knows of its successor
-    window_ = nullptr;
-    emit webWindowShownChanged(false);
-  });
+  windows_.removeAll(nullptr);
+  WebWindow* window = new WebWindow(addresses_, profile_.get());
   window_ = window;
-  return window_;
+  windows_.append(window);
+  connect(window, &WebWindow::closed, this, [this, window] { RetireWebWindow(window); });
+  return window;
+}
+
+void WebWindowHost::RetireWebWindow(WebWindow* window) {
+  if (window_ != window) return;
+  window_ = nullptr;
+  window->End();
+  emit webWindowShownChanged(false);
 }
 
 }  // namespace tavrilo

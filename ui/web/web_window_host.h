@@ -5,6 +5,7 @@
 // for it and ended when the user closes it.
 
 #include <QObject>
+#include <QPointer>
 #include <memory>
 
 #include "ui/web/web_addresses.h"
@@ -24,11 +25,13 @@ class WebWindowHost : public QObject {
 
   // Creates the web window if it does not exist, shows it and navigates it to
   // the guide page. A window the user has just closed, still on its way out,
-  // is replaced by a new one.
+  // is not shown again: a new one takes its place.
   void OpenWebWindow();
-  // Hides the window at once and ends it, so nothing stays on screen while
-  // the browser shuts down.
-  void EndWebWindow();
+  // Hides every window of ours and their dialogs at once, and ends the
+  // dialogs, so that nothing stays on screen while the process winds down.
+  // Safe inside a dialog's event loop; the windows themselves go with the
+  // host.
+  void LeaveScreen();
 
   WebWindow* Window() const;
 
@@ -37,13 +40,14 @@ class WebWindowHost : public QObject {
 
  private:
   WebWindow* CreateWebWindow();
-  void DiscardClosedWindow();
+  void RetireWebWindow(WebWindow* window);
 
   WebAddresses addresses_;
   // Views and pages go before their profile, or the browser can crash.
   std::unique_ptr<QWebEngineProfile> profile_;
-  // The window the game knows of; null once it is destroyed or replaced.
-  WebWindow* window_ = nullptr;
+  QPointer<WebWindow> window_;
+  // The shown one and closed ones still on their way out.
+  QList<QPointer<WebWindow>> windows_;
 };
 
 }  // namespace tavrilo

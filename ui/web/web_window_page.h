@@ -2,18 +2,34 @@
 
 #include <QWebEnginePage>
 
+#include "ui/web/page_dialogs.h"
+
 namespace tavrilo {
 
 // The browser's page: no page can open a further window, whether by script
-// or by a link with a target.
+// or by a link with a target; its dialogs are PageDialogs, and its console
+// messages stay its own.
 class WebWindowPage : public QWebEnginePage {
   Q_OBJECT
 
  public:
   WebWindowPage(QWebEngineProfile* profile, QObject* parent);
 
+  PageDialogs& Dialogs() { return dialogs_; }
+
  protected:
   QWebEnginePage* createWindow(WebWindowType type) override;
+  void javaScriptAlert(const QUrl& securityOrigin, const QString& message) override;
+  bool javaScriptConfirm(const QUrl& securityOrigin, const QString& message) override;
+  bool javaScriptPrompt(const QUrl& securityOrigin, const QString& message, const QString& defaultValue,
+                        QString* result) override;
+  QStringList chooseFiles(FileSelectionMode mode, const QStringList& oldFiles,
+                          const QStringList& acceptedMimeTypes) override;
+  void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString& message, int lineNumber,
+                                const QString& sourceID) override;
+
+ private:
+  PageDialogs dialogs_;
 };
 
 }  // namespace tavrilo

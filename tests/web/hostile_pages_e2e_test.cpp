@@ -1,0 +1,417 @@
+// Pages that fight the web window, and programs started where there is no
+// display. The web window is held by the stand-in for the game (the
+// driver), through a wrapper that notes how the real helper ended.
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+#include <thread>
+
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+
+#include "tests/support/deadline.h"
+#include "tests/support/page_server.h"
+#include "tests/support/process_group.h"
+#include "tests/support/window_titles.h"
+#include "tests/support/x_desktop.h"
+#include "tests/support/x_server.h"
+#include "ui/web/link/helper_retirement.h"
+
+namespace tavrilo::testing {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr char kDriverTitle[] = "Web Link Driver";
+// The page's dialogs are titled with the site that asks.
+constexpr char kPageDialogTitle[] = "127.0.0.1";
+constexpr int kWebButtonX = 50, kWebButtonY = 22;
+constexpr int kEndButtonX = 50, kEndButtonY = 57;
+// Inside the browser, in the web window's client area.
+constexpr int kInsidePageX = 48 + 150, kInsidePageY = 96 + 100;
+constexpr auto kOffScreenWithin = 3s;
+// A closed web window's helper stays this long, then needs a moment to go.
+constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
+
+const char kAlertPage[] = "<!doctype html><script>setTimeout(() => alert('x'), 300)</script>";
+const char kFileChooserPage[] =
+    "<!doctype html><body style='margin:0' onload=\"fetch('/laid-out')\">"
+    "<input type=file style='display:block;width:100%;height:400px'></body>";
+const char kAlertLoopPage[] =
+    "<!doctype html><script>let n = 0; setTimeout(() => { while (n < 1e5) alert(n++) }, 300)</script>";
+
+class HostilePageSession : public ::testing::Test {
+ protected:
+  static void SetUpTestSuite() { x_server_ = new XServer; }
+  static void TearDownTestSuite() {
+    delete x_server_;
+    x_server_ = nullptr;
+  }
+
+  void SetUp() override {
+    ASSERT_TRUE(x_server_->running()) << x_server_->failure();
+    scratch_ = std::filesystem::temp_directory_path() / ("tavrilo-hostile-" + std::to_string(getpid()));
+    std::filesystem::remove_all(scratch_);
+    std::filesystem::create_directories(home());
+    std::filesystem::create_directories(temp());
+    std::filesystem::create_directories(runtime());
+    std::filesystem::permissions(runtime(), std::filesystem::perms::owner_all);
+    WriteHelperWrapper();
+    x_ = std::make_unique<XDesktop>(x_server_->display());
+  }
+
+  void TearDown() override {
+    if (HasFailure()) std::cerr << "--- the program's stderr:\n" << DriverErrors();
+    driver_.reset();
+    std::filesystem::remove_all(scratch_);
+  }
+
+  std::filesystem::path home() const { return scratch_ / "home"; }
+  std::filesystem::path temp() const { return scratch_ / "tmp"; }
+  std::filesystem::path runtime() const { return scratch_ / "runtime"; }
+  std::string DriverErrors() const { return ReadWholeFile(scratch_ / "driver.err"); }
+  std::string HelperStatus() const { return ReadWholeFile(scratch_ / "helper-status"); }
+
+  // Runs the real helper and writes down its exit status, also when the
+  // driver is gone by then.
+  void WriteHelperWrapper() {
+    const auto path = scratch_ / "tavrilo-web";
+    std::ofstream script(path);
+    script << "#!/bin/sh\n'" << TAVRILO_WEB_HELPER << "' \"$@\"\necho $? > '"
+           << (scratch_ / "helper-status").string() << "'\n";
+    script.close();
+    chmod(path.c_str(), 0755);
+  }
+
+  void StartDriver(const std::string& guidePage) {
+    ProgramLaunch launch;
+    launch.arguments = {TAVRILO_WEB_LINK_DRIVER, "--helper=" + (scratch_ / "tavrilo-web").string(),
+                        "--guide-page=" + guidePage, "--site-root=" + server_.Address()};
+    launch.environment = x_server_->ProgramEnvironment();
+    launch.environment["HOME"] = home();
+    launch.environment["TMPDIR"] = temp();
+    launch.environment["XDG_RUNTIME_DIR"] = runtime();
+    launch.unsetEnvironment = {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
+    launch.stdoutPath = scratch_ / "driver.out";
+    launch.stderrPath = scratch_ / "driver.err";
+    driver_ = std::make_unique<ProcessGroup>(launch);
+    driverWindow_ = x_->WaitForWindowNamed(kDriverTitle);
+    ASSERT_TRUE(driverWindow_) << "the driver's window never showed";
+  }
+
+  void ServeAndStart(const std::string& page) {
+    server_.SetPage("/guide/", page);
+    StartDriver(server_.Address("/guide/"));
+  }
+
+  void ClickWeb() { x_->ClickAt(driverWindow_->x + kWebButtonX, driverWindow_->y + kWebButtonY); }
+  void ClickEnd() { x_->ClickAt(driverWindow_->x + kEndButtonX, driverWindow_->y + kEndButtonY); }
+
+  std::optional<WindowOnScreen> OpenWebWindow() {
+    ClickWeb();
+    auto window = x_->WaitForWindowNamed(kWebWindowTitle);
+    EXPECT_TRUE(server_.WaitForRequests("/guide/", 1));
+    return window;
+  }
+
+  bool WaitUntilHelperEnded(std::chrono::milliseconds timeout = 10s) {
+    return WaitUntil("the helper to end", timeout, [this] { return !HelperStatus().empty(); });
+  }
+
+  void ExpectNothingLeftOnDisk() {
+    EXPECT_EQ(FilesUnder(home()), std::vector<std::string>{});
+    EXPECT_EQ(FilesUnder(temp()), std::vector<std::string>{});
+  }
+
+  static inline XServer* x_server_ = nullptr;
+  std::filesystem::path scratch_;
+  PageServer server_;
+  std::unique_ptr<XDesktop> x_;
+  std::unique_ptr<ProcessGroup> driver_;
+  std::optional<WindowOnScreen> driverWindow_;
+};
+
+enum class Dialog { Alert, FileChooser };
+enum class GameGoes { ByEnd, BySigterm, BySigkill };
+
+class DialogWhenTheGameGoes : public HostilePageSession,
+                              public ::testing::WithParamInterface<std::tuple<Dialog, GameGoes>> {};
+
+TEST_P(DialogWhenTheGameGoes, HelperEndsCleanlyAndNothingStaysOnScreen) {
+  const auto [dialog, goes] = GetParam();
+  ServeAndStart(dialog == Dialog::Alert ? kAlertPage : kFileChooserPage);
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  if (dialog == Dialog::FileChooser) {
+    // A click lands on the input once the page has laid it out.
+    ASSERT_TRUE(server_.WaitForRequests("/laid-out", 1));
+    x_->ClickAt(window->x + kInsidePageX, window->y + kInsidePageY);
+  }
+  ASSERT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle)) << "the page's dialog never showed";
+
+  const auto gone = Clock::now();
+  switch (goes) {
+    case GameGoes::ByEnd:
+      ClickEnd();
+      break;
+    case GameGoes::BySigterm:
+      Signal(driver_->leader(), SIGTERM);
+      break;
+    case GameGoes::BySigkill:
+      Signal(driver_->leader(), SIGKILL);
+      break;
+  }
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle, kOffScreenWithin));
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kPageDialogTitle, kOffScreenWithin));
+  const auto offScreen = Clock::now();
+  ASSERT_TRUE(WaitUntilHelperEnded());
+  EXPECT_EQ(HelperStatus(), "0\n") << "the helper crashed or failed";
+  std::cout << "off the screen after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(offScreen - gone).count()
+            << " ms, helper ended after "
+            << std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - gone).count() << " ms\n";
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  ExpectNothingLeftOnDisk();
+}
+
+std::string CaseName(const ::testing::TestParamInfo<std::tuple<Dialog, GameGoes>>& info) {
+  const char* dialogs[] = {"Alert", "FileChooser"};
+  const char* ways[] = {"End", "Sigterm", "Sigkill"};
+  return std::string(dialogs[int(std::get<0>(info.param))]) + ways[int(std::get<1>(info.param))];
+}
+
+INSTANTIATE_TEST_SUITE_P(Dialogs, DialogWhenTheGameGoes,
+                         ::testing::Combine(::testing::Values(Dialog::Alert, Dialog::FileChooser),
+                                            ::testing::Values(GameGoes::ByEnd, GameGoes::BySigterm,
+                                                              GameGoes::BySigkill)),
+                         CaseName);
+
+TEST_F(HostilePageSession, ClosingTheWebWindowEndsADialogLoop) {
+  ServeAndStart(kAlertLoopPage);
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle));
+
+  // The player closes the main window first, then the web window.
+  x_->RequestClose(*driverWindow_);
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kDriverTitle));
+  ASSERT_TRUE(driver_->LeaderRuns());
+  x_->RequestClose(*window);
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle, kOffScreenWithin));
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kPageDialogTitle, kOffScreenWithin));
+  EXPECT_TRUE(driver_->WaitUntilEmpty()) << "windows nobody can close keep the program running";
+  const auto status = driver_->WaitForExit(5s);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << DescribeWaitStatus(*status);
+  EXPECT_EQ(HelperStatus(), "0\n");
+}
+
+TEST_F(HostilePageSession, ClosedWebWindowWithADialogOpensAgain) {
+  ServeAndStart(kAlertPage);
+  auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle));
+  x_->RequestClose(*window);
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle, kOffScreenWithin));
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kPageDialogTitle, kOffScreenWithin));
+  ASSERT_TRUE(driver_->WaitUntilNoChildren(kRetired));
+  EXPECT_EQ(HelperStatus(), "0\n");
+
+  ClickWeb();
+  EXPECT_TRUE(x_->WaitForWindowNamed(kWebWindowTitle));
+  EXPECT_TRUE(server_.WaitForRequests("/guide/", 2));
+  EXPECT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle));
+}
+
+// A page's console is the page's: none of it, and none of its terminal
+// escapes, reaches the game's standard error.
+TEST_F(HostilePageSession, ConsoleFloodStaysOffTheGamesStderr) {
+  constexpr int kMessages = 20000;
+  ServeAndStart(
+      "<!doctype html><script>setTimeout(() => {"
+      "for (let i = 0; i < " +
+      std::to_string(kMessages) +
+      "; ++i) { console.error('\\x1b[2J\\x1b]0;pwned\\x07' + 'flood'.repeat(20) + i);"
+      "console.log('flood' + i); console.warn('flood' + i); }"
+      "fetch('/flooded') }, 100)</script>");
+  ASSERT_TRUE(OpenWebWindow());
+  ASSERT_TRUE(server_.WaitForRequests("/flooded", 1, 60s));
+  std::this_thread::sleep_for(Scaled(300ms));  // what was written is on its way
+  const std::string errors = DriverErrors();
+  std::cout << "standard error after the flood: " << errors.size() << " bytes\n";
+  EXPECT_EQ(errors.find("flood"), std::string::npos) << errors.substr(0, 1000);
+  EXPECT_EQ(errors.find('\x1b'), std::string::npos);
+}
+
+// A loopback port nobody listens on just now, for a server that needs one
+// named on its command line.
+int FreeLoopbackPort() {
+  const int probe = socket(AF_INET, SOCK_STREAM, 0);
+  sockaddr_in address{};
+  address.sin_family = AF_INET;
+  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  socklen_t length = sizeof address;
+  if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
+      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    throw std::runtime_error("no free loopback port");
+  close(probe);
+  return ntohs(address.sin_port);
+}
+
+// A server of our own with a certificate of its own: the browser refuses the
+// certificate, which is the point: it looked at it.
+class SelfSignedServer {
+ public:
+  explicit SelfSignedServer(const std::filesystem::path& folder) : folder_(folder) {
+    std::filesystem::create_directories(folder_);
+    const std::string makeCertificate =
+        "openssl req -x509 -newkey rsa:2048 -nodes -subj /CN=127.0.0.1 -days 1 -keyout '" +
+        (folder_ / "key.pem").string() + "' -out '" + (folder_ / "cert.pem").string() + "' > /dev/null 2>&1";
+    if (std::system(makeCertificate.c_str()) != 0)
+      throw std::runtime_error("openssl cannot make a certificate");
+    port_ = FreeLoopbackPort();
+    ProgramLaunch launch;
+    launch.arguments = {"/usr/bin/openssl",
+                        "s_server",
+                        "-accept",
+                        "127.0.0.1:" + std::to_string(port_),
+                        "-cert",
+                        (folder_ / "cert.pem").string(),
+                        "-key",
+                        (folder_ / "key.pem").string(),
+                        "-www"};
+    launch.stdoutPath = folder_ / "out";
+    launch.stderrPath = folder_ / "err";
+    server_ = std::make_unique<ProcessGroup>(launch);
+    const bool listening = WaitUntil("openssl s_server to listen", 10s, [this] {
+      return ReadWholeFile(folder_ / "out").find("ACCEPT") != std::string::npos || !server_->LeaderRuns();
+    });
+    if (!listening || !server_->LeaderRuns()) throw std::runtime_error("openssl s_server did not start");
+  }
+
+  std::string Address(const std::string& path) const {
+    return "https://127.0.0.1:" + std::to_string(port_) + path;
+  }
+
+  // Until a client turned the certificate down.
+  bool WaitForRefusal(std::chrono::milliseconds timeout) const {
+    return WaitUntil("the browser to refuse the certificate", timeout,
+                     [this] { return ReadWholeFile(folder_ / "err").find("alert") != std::string::npos; });
+  }
+
+ private:
+  std::filesystem::path folder_;
+  int port_ = 0;
+  std::unique_ptr<ProcessGroup> server_;
+};
+
+TEST_F(HostilePageSession, SecurePageWritesNothingUnderHome) {
+  const SelfSignedServer secure(scratch_ / "tls");
+  StartDriver(secure.Address("/guide/"));
+  ClickWeb();
+  ASSERT_TRUE(x_->WaitForWindowNamed(kWebWindowTitle));
+  ASSERT_TRUE(secure.WaitForRefusal(20s)) << "the browser never looked at the certificate";
+  std::this_thread::sleep_for(Scaled(500ms));  // anything it meant to write is written by then
+  EXPECT_EQ(FilesUnder(home()), std::vector<std::string>{});
+
+  ClickEnd();
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  EXPECT_EQ(HelperStatus(), "0\n");
+  ExpectNothingLeftOnDisk();
+}
+
+pid_t EndedProcess() {
+  const pid_t pid = fork();
+  if (pid == 0) _exit(0);
+  waitpid(pid, nullptr, 0);
+  return pid;
+}
+
+// A helper killed outright cannot remove its private home; the next helper
+// removes such homes, and only those.
+TEST_F(HostilePageSession, HomesOfKilledHelpersGoWithTheNextHelper) {
+  const auto killedHelpersHome = temp() / ("tavrilo-web-" + std::to_string(EndedProcess()) + "-AbC123");
+  const auto livingHelpersHome = temp() / ("tavrilo-web-" + std::to_string(getpid()) + "-dEf456");
+  const auto someoneElses = temp() / "tavrilo-web-notes";
+  std::filesystem::create_directories(killedHelpersHome / ".pki/nssdb");
+  std::ofstream(killedHelpersHome / ".pki/nssdb/cert9.db") << "x";
+  std::filesystem::create_directories(livingHelpersHome);
+  std::filesystem::create_directories(someoneElses);
+
+  StartDriver(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  ClickEnd();
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  std::vector<std::string> left = FilesUnder(temp());
+  std::sort(left.begin(), left.end());
+  EXPECT_EQ(left, (std::vector<std::string>{livingHelpersHome, someoneElses}));
+}
+
+// Started with no display to show a window on: one line that says so, and
+// status 1.
+enum class Program { Game, Helper };
+enum class DisplaySetting { Unset, Unreachable };
+
+class NoDisplay : public ::testing::TestWithParam<std::tuple<Program, DisplaySetting>> {};
+
+// A display number that no X server answers on.
+std::string UnusedDisplay() {
+  for (int number = 7100;; ++number)
+    if (!std::filesystem::exists("/tmp/.X11-unix/X" + std::to_string(number)) &&
+        ReadWholeFile("/proc/net/unix").find("/tmp/.X11-unix/X" + std::to_string(number) + "\n") ==
+            std::string::npos)
+      return ":" + std::to_string(number);
+}
+
+TEST_P(NoDisplay, SaysSoInOneLineAndExitsWithStatusOne) {
+  const auto [program, setting] = GetParam();
+  const auto scratch =
+      std::filesystem::temp_directory_path() / ("tavrilo-no-display-" + std::to_string(getpid()));
+  std::filesystem::create_directories(scratch / "tmp");
+  ProgramLaunch launch;
+  launch.arguments = {program == Program::Game ? TAVRILO_GAME : TAVRILO_WEB_HELPER};
+  const std::string display = UnusedDisplay();
+  launch.unsetEnvironment = {"QT_QPA_PLATFORM", "WAYLAND_DISPLAY", "DISPLAY"};
+  if (setting == DisplaySetting::Unreachable) launch.environment["DISPLAY"] = display;
+  launch.environment["TMPDIR"] = (scratch / "tmp").string();
+  launch.stderrPath = scratch / "err";
+  ProcessGroup started(launch);
+  const auto status = started.WaitForExit(30s);
+  const std::string errors = ReadWholeFile(scratch / "err");
+  const std::string files = FilesUnder(scratch / "tmp").empty() ? "" : "files left in the temporary folder";
+  std::filesystem::remove_all(scratch);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1) << "status " << *status;
+  const std::string name = program == Program::Game ? "tavrilo" : "tavrilo-web";
+  EXPECT_EQ(errors, setting == DisplaySetting::Unset ? name + ": cannot open a display: DISPLAY is not set\n"
+                                                     : name + ": cannot open display " + display + "\n");
+  EXPECT_EQ(files, "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Programs, NoDisplay,
+                         ::testing::Combine(::testing::Values(Program::Game, Program::Helper),
+                                            ::testing::Values(DisplaySetting::Unset,
+                                                              DisplaySetting::Unreachable)),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param) == Program::Game ? "Game" : "Helper") +
+                                  (std::get<1>(info.param) == DisplaySetting::Unset ? "Unset"
+                                                                                    : "Unreachable");
+                         });
+
+}  // namespace
+}  // namespace tavrilo::testing

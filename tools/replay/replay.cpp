@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "printable/printable_text.h"
 #include "state_json.h"
+#include "tools/printable/printable_text.h"
 
 namespace tavrilo::replay {
 

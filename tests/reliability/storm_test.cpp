@@ -79,7 +79,7 @@ EndedBy EndingOf(const StormAct& act, const ScriptLines& lines) {
 Game Replayed(Game game, const ScriptLines& lines) {
   for (const std::string& line : lines) {
     const replay::ParsedLine parsed = replay::ParseLine(line);
-    if (parsed.kind == replay::LineKind::Event) (void)replay::Deliver(game, *parsed.event);
+    if (parsed.kind == replay::LineKind::Event) (void)replay::PlayEvent(game, *parsed.event);
   }
   return game;
 }

@@ -112,7 +112,7 @@ ParsedLine ParseLine(const std::string& rawLine) {
   return {LineKind::Bad, std::nullopt};
 }
 
-Outcome Deliver(Game& game, const ReplayEvent& event) {
+Outcome PlayEvent(Game& game, const ReplayEvent& event) {
   using Kind = ReplayEvent::Kind;
   switch (event.kind) {
     case Kind::ClickCell:
@@ -148,7 +148,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& errors) {
     if (parsed.kind == LineKind::Skip) continue;
     if (parsed.kind == LineKind::Bad) return BadLine(lineNumber, line, out, errors);
     ++step;
-    if (Deliver(game, *parsed.event) == Outcome::ProgramEnded) {
+    if (PlayEvent(game, *parsed.event) == Outcome::ProgramEnded) {
       WriteEndedLine(out, step);
       return Flushed(out, errors) ? 0 : kExitWriteFailed;
     }

@@ -5,7 +5,7 @@
 
 #include "form1_accessibility.h"
 #include "system_colours.h"
-#include "window_fonts.h"
+#include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 

@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-#include "click_tracker.h"
+#include "ui/common/click_tracker.h"
 #include "form1_layout.h"
 
 namespace tavrilo {

@@ -5,7 +5,7 @@
 #include "flat_border.h"
 #include "form1_accessibility.h"
 #include "system_colours.h"
-#include "window_fonts.h"
+#include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 
@@ -21,7 +21,7 @@ LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
   InstallForm1Accessibility();
 }
 
-bool LabelView::Show(const LabelControl& control) {
+bool LabelView::UpdateFrom(const LabelControl& control) {
   if (control == shown_) return false;
   const bool captionChanged = control.caption != shown_.caption;
   const bool looksChanged =

@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "caption_glyphs.h"
-#include "click_tracker.h"
+#include "ui/common/click_tracker.h"
 #include "form1_layout.h"
 #include "game/controls.h"
 
@@ -21,7 +21,7 @@ class LabelView final : public QWidget {
 
   // Takes what the model holds now; repaints only if that changes what the
   // label shows. Returns whether anything changed.
-  bool Show(const LabelControl& control);
+  bool UpdateFrom(const LabelControl& control);
 
   int number() const { return number_; }
   const QString& caption() const { return caption_; }

@@ -13,8 +13,9 @@
 #include "key_state_feeder.h"
 #include "label_view.h"
 #include "picture_view.h"
+#include "ui/common/program_icon.h"
 #include "system_colours.h"
-#include "window_fonts.h"
+#include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 
@@ -87,19 +88,19 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   gameClosed_ = true;
-  clock_.Follow({game_.controls.Timer1.interval, false});
+  clock_.UpdateFrom({game_.controls.Timer1.interval, false});
   QCoreApplication::instance()->removeEventFilter(keyStateFeeder_);
   emit closed();
 }
 
 void MainWindow::Handle(const std::function<Outcome()>& event) {
   if (gameClosed_) return;
-  Deliver(event());
+  ShowOutcome(event());
 }
 
-void MainWindow::Deliver(Outcome outcome) {
+void MainWindow::ShowOutcome(Outcome outcome) {
   if (outcome == Outcome::ProgramEnded) {
-    clock_.Follow({game_.controls.Timer1.interval, false});
+    clock_.UpdateFrom({game_.controls.Timer1.interval, false});
     hide();
     emit programEnded();
     return;
@@ -111,13 +112,13 @@ void MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
   const int segmentsBefore = tickSegmentsShown();
   int changed = 0;
-  for (int n = 1; n <= kHighestLabelNumber; ++n) changed += labels_[n]->Show(controls.Label[n]) ? 1 : 0;
+  for (int n = 1; n <= kHighestLabelNumber; ++n) changed += labels_[n]->UpdateFrom(controls.Label[n]) ? 1 : 0;
   labelsChangedByLastEvent_ = changed;
   if (tickSegmentsShown() != segmentsBefore) NotifyTickBarChanged(frame_);
   FocusCursorCell();
   frame_->ShowCaption(controls.Frame1.caption);
   ShowTitle(controls.Form1.caption);
-  clock_.Follow(controls.Timer1);
+  clock_.UpdateFrom(controls.Timer1);
 }
 
 // A screen reader follows the focus: it stays on the bottom cell under the

@@ -60,7 +60,8 @@ class MainWindow final : public QWidget {
   void ConnectEvents();
   // Runs a tick, key or click of the game, unless the window has closed.
   void Handle(const std::function<Outcome()>& event);
-  void Deliver(Outcome outcome);
+  // Shows what the event left, or ends the window on an "End".
+  void ShowOutcome(Outcome outcome);
   void ShowModel();
   void FocusCursorCell();
   void ShowTitle(const std::string& caption);

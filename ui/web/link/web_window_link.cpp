@@ -50,13 +50,13 @@ WebWindowLink::WebWindowLink(WebHelperLaunch launch, QObject* parent)
 void WebWindowLink::SetUpRetirement() {
   retirement_.setSingleShot(true);
   retirement_.setInterval(web_link::kRetireGraceMs);
-  connect(&retirement_, &QTimer::timeout, this, &WebWindowLink::RetireHelper);
+  connect(&retirement_, &QTimer::timeout, this, &WebWindowLink::EndHelperInBackground);
 }
 
 // Whoever listens may be going too, so the last word stays unsaid.
 WebWindowLink::~WebWindowLink() {
   blockSignals(true);
-  CloseAtOnce();
+  EndHelperAndWait();
 }
 
 WebHelperLaunch WebWindowLink::BuiltInLaunch() {
@@ -75,9 +75,9 @@ void WebWindowLink::OpenWebWindow() {
   SetShown(true);
 }
 
-bool WebWindowLink::IsWebWindowShown() const { return shown_; }
+bool WebWindowLink::isWebWindowShown() const { return shown_; }
 
-void WebWindowLink::CloseAtOnce() {
+void WebWindowLink::EndHelperAndWait() {
   closing_ = true;
   retirement_.stop();
   const QList<QProcess*> helpers = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
@@ -146,7 +146,7 @@ void WebWindowLink::HandleReport(const QByteArray& line) {
 // The user closed the web window a while ago: its browser goes, and the next
 // "WEB" starts a fresh one, so a closed web window soon costs the game
 // nothing.
-void WebWindowLink::RetireHelper() {
+void WebWindowLink::EndHelperInBackground() {
   QProcess* helper = helper_;
   if (!helper) return;
   helper_ = nullptr;
@@ -160,7 +160,7 @@ void WebWindowLink::RetireHelper() {
 void WebWindowLink::HandleHelperFailure() {
   SayOnStderr(
       QStringLiteral("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
-  DiscardHelper();
+  ForgetHelper();
 }
 
 void WebWindowLink::HandleHelperFinished() {
@@ -172,10 +172,10 @@ void WebWindowLink::HandleHelperFinished() {
   else
     SayOnStderr(QStringLiteral("the web window's browser ended with status %1; the game goes on")
                     .arg(helper_->exitCode()));
-  DiscardHelper();
+  ForgetHelper();
 }
 
-void WebWindowLink::DiscardHelper() {
+void WebWindowLink::ForgetHelper() {
   retirement_.stop();
   helper_->disconnect(this);
   helper_->deleteLater();

@@ -62,6 +62,12 @@ Outcome Timer1Tick(Game& game) {
   });
 }
 
+void PressKey(Game& game, int virtualKey) { game.keys.Press(virtualKey); }
+
+void ReleaseKey(Game& game, int virtualKey) { game.keys.Release(virtualKey); }
+
+void ReleaseAllKeys(Game& game) { game.keys.ReleaseAll(); }
+
 Game StartedGame() {
   Game game;
   Form1Load(game);

@@ -175,9 +175,9 @@ std::optional<std::string> KeySafeToHold(int presses) {
     const int virtualKey = std::string(key) == "Left" ? kVirtualKeyLeft : kVirtualKeyRight;
     Game game = StartedGame();
     bool going = true;
-    game.keys.Press(virtualKey);
+    PressKey(game, virtualKey);
     for (int press = 0; press < presses && going; ++press) going = Form1KeyDown(game) == Outcome::Continue;
-    game.keys.Release(virtualKey);
+    ReleaseKey(game, virtualKey);
     for (int tick = 0; tick < 2 * kClockTicksPerScroll && going; ++tick)
       going = Timer1Tick(game) == Outcome::Continue;
     if (going) return key;

@@ -209,7 +209,8 @@ class LayoutTest : public QObject {
   // Its colour would show below the frame if it were not clipped; let it hold
   // a glaring red and make the window large enough to show where it stands.
   void styleBufferIsNeverSeen() {
-    auto window = ShownWindow(GameWithCell(7, 4, kEndCode));
+    PaintCounter paints;
+    auto window = ShownWindow(GameWithCell(7, 4, kEndCode), &paints);
     QVERIFY(window);
     const LabelView& buffer = window->label(kStyleBufferLabel);
     QCOMPARE(buffer.shown().backColour, Colour{0x000000FF});
@@ -219,7 +220,7 @@ class LayoutTest : public QObject {
     const QRect unclipped(InWindow(buffer, {0, 0}), buffer.size());
     QVERIFY(!HasPixelOf(image, unclipped, QColor(255, 0, 0)));
     QVERIFY(buffer.visibleRegion().isEmpty());
-    QCOMPARE(buffer.paintCount(), 0);
+    QCOMPARE(paints.paints(buffer), 0);
   }
 
   void levelLabelsShowTheTabArtwork() {

@@ -120,13 +120,13 @@ Outcome PlayEvent(Game& game, const ReplayEvent& event) {
     case Kind::ClickFrame:
       return Frame1Click(game);
     case Kind::Press:
-      game.keys.Press(event.virtualKey);
+      PressKey(game, event.virtualKey);
       return Form1KeyDown(game);
     case Kind::PressAway:
-      game.keys.Press(event.virtualKey);
+      PressKey(game, event.virtualKey);
       return Outcome::Continue;
     case Kind::Release:
-      game.keys.Release(event.virtualKey);
+      ReleaseKey(game, event.virtualKey);
       return Outcome::Continue;
     case Kind::Tick:
       return Timer1Tick(game);

@@ -13,23 +13,13 @@
 #include "key_state_feeder.h"
 #include "label_view.h"
 #include "picture_view.h"
-#include "ui/common/program_icon.h"
 #include "system_colours.h"
+#include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 
-namespace {
-
-Game LoadedGame() {
-  Game game;
-  Form1Load(game);
-  return game;
-}
-
-}  // namespace
-
-MainWindow::MainWindow(QWidget* parent) : MainWindow(LoadedGame(), parent) {}
+MainWindow::MainWindow(QWidget* parent) : MainWindow(StartedGame(), parent) {}
 
 MainWindow::MainWindow(Game loadedGame, QWidget* parent) : QWidget(parent), game_(std::move(loadedGame)) {
   const Form1Look& look = Form1WindowLook();
@@ -43,7 +33,7 @@ MainWindow::MainWindow(Game loadedGame, QWidget* parent) : QWidget(parent), game
   ShowModel();
 }
 
-// The filter reads the game's keys, which go before the children do.
+// The filter goes before the children do: no key reaches a game half gone.
 MainWindow::~MainWindow() { delete keyStateFeeder_; }
 
 void MainWindow::BuildControls() {
@@ -66,7 +56,10 @@ void MainWindow::ConnectEvents() {
   connect(labels_[kWebLinkLabel], &LabelView::clicked, this, &MainWindow::webLinkClicked);
   connect(&clock_, &GameClock::ticked, this, [this] { Handle([this] { return Timer1Tick(game_); }); });
 
-  keyStateFeeder_ = new KeyStateFeeder(game_.keys, *this, this);
+  keyStateFeeder_ = new KeyStateFeeder(*this, this);
+  connect(keyStateFeeder_, &KeyStateFeeder::keyPressed, this, [this](int key) { PressKey(game_, key); });
+  connect(keyStateFeeder_, &KeyStateFeeder::keyReleased, this, [this](int key) { ReleaseKey(game_, key); });
+  connect(keyStateFeeder_, &KeyStateFeeder::allKeysReleased, this, [this] { ReleaseAllKeys(game_); });
   QCoreApplication::instance()->installEventFilter(keyStateFeeder_);
 }
 
@@ -111,12 +104,14 @@ void MainWindow::ShowOutcome(Outcome outcome) {
 void MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
   const int segmentsBefore = tickSegmentsShown();
-  int changed = 0;
-  for (int n = 1; n <= kHighestLabelNumber; ++n) changed += labels_[n]->UpdateFrom(controls.Label[n]) ? 1 : 0;
-  labelsChangedByLastEvent_ = changed;
+  for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
+    if (changes.caption) NotifyCaptionChanged(labels_[n]);
+    if (changes.highlight) NotifyHighlightChanged(labels_[n]);
+  }
   if (tickSegmentsShown() != segmentsBefore) NotifyTickBarChanged(frame_);
   FocusCursorCell();
-  frame_->ShowCaption(controls.Frame1.caption);
+  if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
   ShowTitle(controls.Form1.caption);
   clock_.UpdateFrom(controls.Timer1);
 }
@@ -140,12 +135,6 @@ int MainWindow::tickSegmentsShown() const {
   int shown = 0;
   for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) shown += labels_[n]->shown().visible ? 1 : 0;
   return shown;
-}
-
-int MainWindow::labelPaintCount() const {
-  int paints = 0;
-  for (int n = 1; n <= kHighestLabelNumber; ++n) paints += labels_[n]->paintCount();
-  return paints;
 }
 
 // The picture at its own size in the top-left corner; the button face shows

@@ -34,11 +34,6 @@ class MainWindow final : public QWidget {
   const GameClock& clock() const { return clock_; }
   const Form1Artwork& artwork() const { return artwork_; }
 
-  // For benchmarks: paints of all labels so far, and how many labels the
-  // last event changed.
-  int labelPaintCount() const;
-  int labelsChangedByLastEvent() const { return labelsChangedByLastEvent_; }
-
   // Segments of the tick bar shown now.
   int tickSegmentsShown() const;
 
@@ -74,7 +69,6 @@ class MainWindow final : public QWidget {
   GameClock clock_;
   KeyStateFeeder* keyStateFeeder_ = nullptr;
   std::string shownTitle_;
-  int labelsChangedByLastEvent_ = 0;
   bool gameClosed_ = false;
 };
 

@@ -21,7 +21,7 @@ namespace tavrilo {
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(StartedGame(), parent) {}
 
-MainWindow::MainWindow(Game loadedGame, QWidget* parent) : QWidget(parent), game_(std::move(loadedGame)) {
+MainWindow::MainWindow(Game startedGame, QWidget* parent) : QWidget(parent), game_(std::move(startedGame)) {
   const Form1Look& look = Form1WindowLook();
   setGeometry(look.clientArea);
   setWindowIcon(ProgramIcon());

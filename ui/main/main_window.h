@@ -24,8 +24,8 @@ class MainWindow final : public QWidget {
  public:
   // Runs the Load handler before anything is shown.
   explicit MainWindow(QWidget* parent = nullptr);
-  // Shows a game that has already been loaded (and perhaps played).
-  explicit MainWindow(Game loadedGame, QWidget* parent = nullptr);
+  // Shows a game that has already started (and perhaps been played).
+  explicit MainWindow(Game startedGame, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const Game& game() const { return game_; }

@@ -213,7 +213,7 @@ class LayoutTest : public QObject {
     auto window = ShownWindow(GameWithCell(7, 4, kEndCode), &paints);
     QVERIFY(window);
     const LabelView& buffer = window->label(kStyleBufferLabel);
-    QCOMPARE(buffer.shown().backColour, Colour{0x000000FF});
+    QCOMPARE(buffer.shown().backColour, kCellCodeTable[kEndCode].backColour);
     window->resize(700, 400);
     QCoreApplication::processEvents();
     const QImage image = Grab(*window);

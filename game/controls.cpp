@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <array>
 #include <string_view>
 
 #include "cell_codes.h"
@@ -25,10 +26,18 @@ constexpr std::string_view kDesignedCells[kShownRows][kShownColumns] = {
 };
 
 // A designed cell looks like the code that shows its caption; the "+20",
-// which no code shows, like any number.
-LabelControl DesignedCell(std::string_view caption) {
-  const CellCodeEntry look = EntryShowing(caption);
-  return {std::string(caption), look.backColour, look.foreColour, true};
+// which no code shows, like any number. Looked up once, by the compiler.
+constexpr auto kDesignedLooks = [] {
+  std::array<std::array<CellCodeEntry, kShownColumns>, kShownRows> looks{};
+  for (int row = 0; row < kShownRows; ++row) {
+    for (int col = 0; col < kShownColumns; ++col) looks[row][col] = EntryShowing(kDesignedCells[row][col]);
+  }
+  return looks;
+}();
+
+LabelControl DesignedCell(int col, int row) {
+  const CellCodeEntry& look = kDesignedLooks[kShownRows - 1 - row][col];
+  return {std::string(look.caption), look.backColour, look.foreColour, true};
 }
 
 }  // namespace
@@ -43,7 +52,7 @@ Form1Controls Form1Controls::Designed() {
   }
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kShownColumns; ++col) {
-      label[CellLabelNumber(col, row)] = DesignedCell(kDesignedCells[kShownRows - 1 - row][col]);
+      label[CellLabelNumber(col, row)] = DesignedCell(col, row);
     }
   }
   label[CellLabelNumber(1, 0)].backColour = kHighlightColour;

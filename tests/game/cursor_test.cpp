@@ -5,6 +5,7 @@
 #include "game/clock.h"
 #include "game/render.h"
 #include "game_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -55,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, ScoreEffectTest,
                                            EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"},
                                            EffectCase{15, "1000", "990"}, EffectCase{16, "1000", "995"},
                                            EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
-                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}));
+                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}),
+                         [](const auto& info) {
+                           return "Code" + std::to_string(info.param.code) + "At" +
+                                  CaseName(info.param.scoreBefore);
+                         });
 
 TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
   Board(2, 0) = kEndCode;
@@ -162,7 +167,7 @@ TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
 }
 
 TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
-  Board(0, 1) = kZeroCode;                              // comes down into column 0
+  Board(0, 1) = kZeroCode;                          // comes down into column 0
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);  // and is highlighted there
   const Colour drawnColumnZero = kCellCodeTable[kZeroCode].backColour;
   ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);

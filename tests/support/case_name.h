@@ -28,11 +28,15 @@ inline std::string CaseName(std::string_view text) {
   return name;
 }
 
-// The name of a resource case: its file name, ":/assets/logo@2x.jpg" ->
-// "logo_2x_jpg".
+// The name of a resource case: its file name, where '-' is no minus,
+// ":/assets/icon-16.png" -> "icon_16_png".
 inline std::string ResourceCaseName(std::string_view path) {
   const std::size_t slash = path.rfind('/');
-  return CaseName(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  std::string file(slash == std::string_view::npos ? path : path.substr(slash + 1));
+  for (char& c : file) {
+    if (c == '-') c = '_';
+  }
+  return CaseName(file);
 }
 
 }  // namespace tavrilo::testing

@@ -42,13 +42,16 @@ constexpr int kEndButtonX = 50, kEndButtonY = 57;
 // Inside the browser, in the web window's client area.
 constexpr int kInsidePageX = 48 + 150, kInsidePageY = 96 + 100;
 constexpr auto kOffScreenWithin = 3s;
+// Clicks on the page, far enough apart never to pair up into a double click.
+constexpr int kFileInputClicks = 10;
+constexpr auto kClickLands = 2s;
 // A closed web window's helper stays this long, then needs a moment to go.
 constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
 
 const char kAlertPage[] = "<!doctype html><script>setTimeout(() => alert('x'), 300)</script>";
 const char kFileChooserPage[] =
-    "<!doctype html><body style='margin:0' onload=\"fetch('/laid-out')\">"
-    "<input type=file style='display:block;width:100%;height:400px'></body>";
+    "<!doctype html><body style='margin:0'>"
+    "<input type=file onclick=\"fetch('/clicked')\" style='display:block;width:100%;height:400px'></body>";
 const char kAlertLoopPage[] =
     "<!doctype html><script>let n = 0; setTimeout(() => { while (n < 1e5) alert(n++) }, 300)</script>";
 
@@ -155,9 +158,14 @@ TEST_P(DialogWhenTheGameGoes, HelperEndsCleanlyAndNothingStaysOnScreen) {
   const auto window = OpenWebWindow();
   ASSERT_TRUE(window);
   if (dialog == Dialog::FileChooser) {
-    // A click lands on the input once the page has laid it out.
-    ASSERT_TRUE(server_.WaitForRequests("/laid-out", 1));
-    x_->ClickAt(window->x + kInsidePageX, window->y + kInsidePageY);
+    // A click that comes before the page takes input is lost: click again
+    // until one reaches the input.
+    bool landed = false;
+    for (int click = 0; click < kFileInputClicks && !landed; ++click) {
+      x_->ClickAt(window->x + kInsidePageX, window->y + kInsidePageY);
+      landed = server_.WaitForRequests("/clicked", 1, kClickLands);
+    }
+    ASSERT_TRUE(landed) << "no click reached the page's file input";
   }
   ASSERT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle)) << "the page's dialog never showed";
 

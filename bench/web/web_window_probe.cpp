@@ -44,6 +44,7 @@
 #include "bench/web/process_tree.h"
 #include "bench/web/solid_page_server.h"
 #include "game/game.h"
+#include "tests/support/x_desktop.h"
 
 namespace tavrilo::bench {
 namespace {
@@ -158,16 +159,8 @@ class XSession {
 
   // The close box, as a window manager passes it on.
   Clock::time_point RequestClose(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
     const Clock::time_point requested = Clock::now();
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    testing::SendCloseRequest(display_, window);
     return requested;
   }
 
@@ -314,7 +307,7 @@ Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::ve
   x.WaitForColour(*window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
   opening.paintedMs = Ms(Clock::now() - since);
   Clock::time_point requested;
-  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested))
+  if (!server.WaitForRequest(page, kGiveUpAfter, &requested))
     Fail("the page was never requested");
   opening.requestedMs = Ms(requested - since);
   return opening;
@@ -330,7 +323,7 @@ Opening TimeReload(XSession& x, SolidPageServer& server, Act act, Window window,
   x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
   opening.paintedMs = Ms(Clock::now() - since);
   Clock::time_point requested;
-  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested))
+  if (!server.WaitForRequest(page, kGiveUpAfter, &requested))
     Fail("the page was never requested");
   opening.requestedMs = Ms(requested - since);
   return opening;

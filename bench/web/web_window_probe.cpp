@@ -97,34 +97,22 @@ class XSession {
 
   // The next top-level window mapped that is none of these.
   Window WaitForMap(const std::vector<Window>& known) {
-    const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
-    while (Clock::now() < deadline) {
-      while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        NotePlace(event);
-        if (event.type != MapNotify || event.xmap.override_redirect) continue;
-        if (std::find(known.begin(), known.end(), event.xmap.window) == known.end()) return event.xmap.window;
-      }
-      WaitForInput();
-    }
-    Fail("no window was mapped");
+    const XEvent mapped = WaitForEvent(
+        [&](const XEvent& event) {
+          return event.type == MapNotify && !event.xmap.override_redirect &&
+                 std::find(known.begin(), known.end(), event.xmap.window) == known.end();
+        },
+        "no window was mapped");
+    return mapped.xmap.window;
   }
 
   void WaitForUnmap(Window window) {
-    const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
-    while (Clock::now() < deadline) {
-      while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        NotePlace(event);
-        if ((event.type == UnmapNotify && event.xunmap.window == window) ||
-            (event.type == DestroyNotify && event.xdestroywindow.window == window))
-          return;
-      }
-      WaitForInput();
-    }
-    Fail("the window stayed mapped");
+    WaitForEvent(
+        [&](const XEvent& event) {
+          return (event.type == UnmapNotify && event.xunmap.window == window) ||
+                 (event.type == DestroyNotify && event.xdestroywindow.window == window);
+        },
+        "the window stayed mapped");
   }
 
   // Read off the screen, not off the window: a browser may swap its first
@@ -196,6 +184,22 @@ class XSession {
       places_[event.xcreatewindow.window] = {event.xcreatewindow.x, event.xcreatewindow.y};
     if (event.type == ConfigureNotify)
       places_[event.xconfigure.window] = {event.xconfigure.x, event.xconfigure.y};
+  }
+
+  // Reads events, noting where windows stand, until one is wanted.
+  template <typename Wanted>
+  XEvent WaitForEvent(Wanted wanted, const std::string& failure) {
+    const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
+    while (Clock::now() < deadline) {
+      while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        NotePlace(event);
+        if (wanted(event)) return event;
+      }
+      WaitForInput();
+    }
+    Fail(failure);
   }
 
   void WaitForInput() {
@@ -293,6 +297,17 @@ Ending WaitUntilTreeGone(pid_t root, Clock::time_point since) {
   Fail("processes of the tree outlived the deadline");
 }
 
+// The page asked for after since, as page number page: when it was
+// requested and when it was painted.
+void TimePage(XSession& x, SolidPageServer& server, int page, unsigned long colour, Clock::time_point since,
+              Window window, int pageX, int pageY, Opening* opening) {
+  x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
+  opening->paintedMs = Ms(Clock::now() - since);
+  Clock::time_point requested;
+  if (!server.WaitForRequest(page, kGiveUpAfter, &requested)) Fail("the page was never requested");
+  opening->requestedMs = Ms(requested - since);
+}
+
 // Acts (a click, a start), returning the moment it did, and times the new
 // window that follows to mapped, page requested and page painted.
 template <typename Act>
@@ -304,12 +319,7 @@ Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::ve
   Opening opening;
   *window = x.WaitForMap(known);
   opening.mappedMs = Ms(Clock::now() - since);
-  x.WaitForColour(*window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
-  opening.paintedMs = Ms(Clock::now() - since);
-  Clock::time_point requested;
-  if (!server.WaitForRequest(page, kGiveUpAfter, &requested))
-    Fail("the page was never requested");
-  opening.requestedMs = Ms(requested - since);
+  TimePage(x, server, page, colour, since, *window, pageX, pageY, &opening);
   return opening;
 }
 
@@ -320,12 +330,7 @@ Opening TimeReload(XSession& x, SolidPageServer& server, Act act, Window window,
   const unsigned long colour = server.NextColour();
   const Clock::time_point since = act();
   Opening opening;
-  x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
-  opening.paintedMs = Ms(Clock::now() - since);
-  Clock::time_point requested;
-  if (!server.WaitForRequest(page, kGiveUpAfter, &requested))
-    Fail("the page was never requested");
-  opening.requestedMs = Ms(requested - since);
+  TimePage(x, server, page, colour, since, window, pageX, pageY, &opening);
   return opening;
 }
 

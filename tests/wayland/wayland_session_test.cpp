@@ -9,8 +9,6 @@
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
-#include <sys/wait.h>
-
 #include <QPoint>
 #include <chrono>
 #include <iostream>
@@ -213,7 +211,7 @@ TEST_F(WaylandGame, AnEndCellEndsTheProgram) {
   const auto status = game_->WaitForExit(kExitDeadline);
   ASSERT_TRUE(status) << "the game goes on after " << plan->frameClicks << " frame clicks and a click on column "
                       << plan->column.value_or(-1);
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << DescribeWaitStatus(*status);
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status);
   EXPECT_TRUE(weston_.WaitUntilNoWindow(kMainWindowTitle, kExitDeadline));
 }
 

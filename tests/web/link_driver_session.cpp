@@ -1,6 +1,5 @@
 #include "link_driver_session.h"
 
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <iostream>
@@ -66,10 +65,6 @@ std::optional<WindowOnScreen> LinkDriverSession::OpenWebWindow() {
   auto window = x_->WaitForWindowNamed(kWebWindowTitle);
   EXPECT_TRUE(server_.WaitForRequests("/guide/", guideRequests + 1));
   return window;
-}
-
-bool LinkDriverSession::ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
 }
 
 }  // namespace tavrilo::testing

@@ -47,8 +47,6 @@ class LinkDriverSession : public ::testing::Test {
   // guide page.
   std::optional<WindowOnScreen> OpenWebWindow();
 
-  static bool ExitedWithZero(const std::optional<int>& status);
-
   static inline XServer* x_server_ = nullptr;
   std::filesystem::path scratch_;
   PageServer server_;

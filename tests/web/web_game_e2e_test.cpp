@@ -39,10 +39,6 @@ EndPlan PlanTheWayToAnEnd() {
   throw std::runtime_error("no End cell within reach");
 }
 
-bool ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
-
 class GameWithWebWindow : public ::testing::Test {
  protected:
   void TearDown() override {

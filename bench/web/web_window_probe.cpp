@@ -44,6 +44,7 @@
 #include "bench/web/process_tree.h"
 #include "bench/web/solid_page_server.h"
 #include "game/game.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/x_desktop.h"
 
 namespace tavrilo::bench {
@@ -70,7 +71,6 @@ constexpr unsigned long kPaintedFrameColour = 0x89B79C;
 constexpr int kFrameLeft = 144, kFrameTop = 96;
 constexpr int kBareFrameX = 10, kBareFrameYs[] = {40, 90};  // left of the grid
 constexpr int kBottomCellLeft = 44, kBottomCellTop = 96, kCellPitch = 36, kCellCentre = 18, kCellCentreY = 8;
-constexpr int kMaxScrollsToAnEnd = 200;
 // The middle of the browser: of WebBrowser1 in the web window, of the whole
 // bare browser's window.
 constexpr int kWebWindowPageX = 48 + 312, kWebWindowPageY = 96 + 212;
@@ -345,35 +345,19 @@ double IdleCpuPercent(pid_t root) {
   return 100.0 * (after - before) / Ms(kIdleSpan);
 }
 
-struct EndPlan {
-  int frameClicks = 0;
-  std::optional<int> bottomCell;
-};
-
-EndPlan PlanTheWayToAnEnd() {
-  Game game = StartedGame();
-  for (int frameClicks = 0; frameClicks < kMaxScrollsToAnEnd; ++frameClicks) {
-    for (int column = 0; column < kShownColumns; ++column) {
-      Game trial = game;
-      if (BottomCellClick(trial, column) == Outcome::ProgramEnded) return {frameClicks, column};
-    }
-    if (Frame1Click(game) == Outcome::ProgramEnded) return {frameClicks + 1, std::nullopt};
-  }
-  Fail("no End cell within reach");
-}
-
 // Every click but the last, then the last one, whose moment is returned.
 Clock::time_point PlayTheWayToAnEnd(XSession& x, Window game) {
-  const EndPlan plan = PlanTheWayToAnEnd();
+  const std::optional<testing::ClickPlan> plan = testing::ClickToAnEnd();
+  if (!plan) Fail("no End cell within reach");
   x.Raise(game);
   struct Point {
     int x, y;
   };
   std::vector<Point> clicks;
-  for (int click = 0; click < plan.frameClicks; ++click)
+  for (int click = 0; click < plan->frameClicks; ++click)
     clicks.push_back({kFrameLeft + kBareFrameX, kFrameTop + kBareFrameYs[click % 2]});
-  if (plan.bottomCell)
-    clicks.push_back({kFrameLeft + kBottomCellLeft + kCellPitch * *plan.bottomCell + kCellCentre,
+  if (plan->column)
+    clicks.push_back({kFrameLeft + kBottomCellLeft + kCellPitch * *plan->column + kCellCentre,
                       kFrameTop + kBottomCellTop + kCellCentreY});
   for (size_t i = 0; i + 1 < clicks.size(); ++i) x.ClickAt(game, clicks[i].x, clicks[i].y);
   x.Sync();

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <thread>
 
-#include "end_plans.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
 
 namespace tavrilo::testing {

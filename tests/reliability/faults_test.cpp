@@ -11,7 +11,7 @@
 #include <iostream>
 #include <thread>
 
-#include "end_plans.h"
+#include "tests/support/end_plans.h"
 #include "game/game.h"
 #include "tests/support/real_game.h"
 

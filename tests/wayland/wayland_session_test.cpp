@@ -18,6 +18,7 @@
 
 #include "game/game.h"
 #include "tests/support/deadline.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/process_group.h"
 #include "tests/support/weston_server.h"
 #include "tests/support/window_titles.h"
@@ -32,7 +33,6 @@ constexpr auto kWebWindowDeadline = 60s;
 constexpr auto kExitDeadline = 10s;
 constexpr int kClientWidth = 567;
 constexpr int kClientHeight = 240;
-constexpr int kMostFrameClicks = 30;
 
 // Places in the main window's client area, in pixels: the middle of a
 // bottom-row cell, spots of the frame's own surface beside the cells, and
@@ -76,24 +76,6 @@ std::optional<FirstClick> AClickThatStartsTheGame() {
     if (BottomCellClick(game, column) != Outcome::Continue) continue;
     if (Timer1Tick(game) != Outcome::Continue) continue;
     return FirstClick{column, Rgb(before), game.controls.Form1.caption};
-  }
-  return std::nullopt;
-}
-
-// Clicks on the frame, then one on a bottom cell (or none: the last frame
-// click does it) that ends the game.
-struct ClicksToAnEnd {
-  int frameClicks = 0;
-  std::optional<int> column;
-};
-std::optional<ClicksToAnEnd> FindClicksToAnEnd() {
-  Game game = StartedGame();
-  for (int frameClicks = 0; frameClicks <= kMostFrameClicks; ++frameClicks) {
-    for (int column = 0; column < kShownColumns; ++column) {
-      Game trial = game;
-      if (BottomCellClick(trial, column) == Outcome::ProgramEnded) return ClicksToAnEnd{frameClicks, column};
-    }
-    if (Frame1Click(game) == Outcome::ProgramEnded) return ClicksToAnEnd{frameClicks + 1, std::nullopt};
   }
   return std::nullopt;
 }
@@ -203,7 +185,7 @@ TEST_F(WaylandGame, TheRightKeyMovesTheCursor) {
 }
 
 TEST_F(WaylandGame, AnEndCellEndsTheProgram) {
-  const auto plan = FindClicksToAnEnd();
+  const auto plan = ClickToAnEnd();
   ASSERT_TRUE(plan) << "no clicks end this game";
   for (int click = 0; click < plan->frameClicks; ++click) Click(kFrameSurfaces[click % 2]);
   if (plan->column) Click(BottomCell(*plan->column));

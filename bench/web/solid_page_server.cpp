@@ -48,11 +48,11 @@ int SolidPageServer::PagesServed() const {
   return int(requests_.size());
 }
 
-bool SolidPageServer::WaitForRequest(int page, Clock::duration timeout, Clock::time_point* requestedAt) const {
-  const bool requested =
-      testing::WaitUntil("request " + std::to_string(page + 1) + " for a page",
-                         std::chrono::duration_cast<std::chrono::milliseconds>(timeout),
-                         [&] { return PagesServed() > page; });
+bool SolidPageServer::WaitForRequest(int page, Clock::duration timeout,
+                                     Clock::time_point* requestedAt) const {
+  const bool requested = testing::WaitUntil("request " + std::to_string(page + 1) + " for a page",
+                                            std::chrono::duration_cast<std::chrono::milliseconds>(timeout),
+                                            [&] { return PagesServed() > page; });
   if (!requested) return false;
   const std::lock_guard lock(mutex_);
   *requestedAt = requests_[size_t(page)];

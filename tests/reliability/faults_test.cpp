@@ -11,8 +11,8 @@
 #include <iostream>
 #include <thread>
 
-#include "tests/support/end_plans.h"
 #include "game/game.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
 
 namespace tavrilo::testing {

@@ -98,7 +98,8 @@ WestonServer::~WestonServer() {
 }
 
 std::map<std::string, std::string> WestonServer::ClientEnvironment() const {
-  return {{"XDG_RUNTIME_DIR", runtimeDir_}, {"WAYLAND_DISPLAY", kWaylandSocket}, {"QT_QPA_PLATFORM", "wayland"}};
+  return {
+      {"XDG_RUNTIME_DIR", runtimeDir_}, {"WAYLAND_DISPLAY", kWaylandSocket}, {"QT_QPA_PLATFORM", "wayland"}};
 }
 
 bool WestonServer::Send(const std::string& command) {
@@ -153,7 +154,8 @@ std::optional<WestonWindow> WestonServer::FindWindow(const std::string& title) {
 std::optional<WestonWindow> WestonServer::WaitForWindow(const std::string& title,
                                                         std::chrono::milliseconds timeout) {
   std::optional<WestonWindow> found;
-  WaitUntil("a Wayland window titled \"" + title + "\"", timeout, [&] { return (found = FindWindow(title)).has_value(); });
+  WaitUntil("a Wayland window titled \"" + title + "\"", timeout,
+            [&] { return (found = FindWindow(title)).has_value(); });
   return found;
 }
 
@@ -165,7 +167,9 @@ bool WestonServer::Click(int x, int y) {
   return Send("click " + std::to_string(x) + " " + std::to_string(y)) && ReadLine() == "ok";
 }
 
-bool WestonServer::PressKey(unsigned code) { return Send("key " + std::to_string(code)) && ReadLine() == "ok"; }
+bool WestonServer::PressKey(unsigned code) {
+  return Send("key " + std::to_string(code)) && ReadLine() == "ok";
+}
 
 std::optional<unsigned> WestonServer::Pixel(int x, int y) {
   if (!Send("pixel " + std::to_string(x) + " " + std::to_string(y))) return std::nullopt;

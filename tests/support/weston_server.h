@@ -51,7 +51,8 @@ class WestonServer {
 
   std::vector<WestonWindow> Windows();
   std::optional<WestonWindow> FindWindow(const std::string& title);
-  std::optional<WestonWindow> WaitForWindow(const std::string& title, std::chrono::milliseconds timeout = 20s);
+  std::optional<WestonWindow> WaitForWindow(const std::string& title,
+                                            std::chrono::milliseconds timeout = 20s);
   bool WaitUntilNoWindow(const std::string& title, std::chrono::milliseconds timeout = 10s);
 
   bool Click(int x, int y);

@@ -100,7 +100,8 @@ class WaylandGame : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (HasFailure()) std::cerr << "--- the game's stderr:\n" << ReadWholeFile(weston_.runtimeDir() + "/game.err");
+    if (HasFailure())
+      std::cerr << "--- the game's stderr:\n" << ReadWholeFile(weston_.runtimeDir() + "/game.err");
     game_.reset();
   }
 
@@ -191,8 +192,8 @@ TEST_F(WaylandGame, AnEndCellEndsTheProgram) {
   if (plan->column) Click(BottomCell(*plan->column));
 
   const auto status = game_->WaitForExit(kExitDeadline);
-  ASSERT_TRUE(status) << "the game goes on after " << plan->frameClicks << " frame clicks and a click on column "
-                      << plan->column.value_or(-1);
+  ASSERT_TRUE(status) << "the game goes on after " << plan->frameClicks
+                      << " frame clicks and a click on column " << plan->column.value_or(-1);
   EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status);
   EXPECT_TRUE(weston_.WaitUntilNoWindow(kMainWindowTitle, kExitDeadline));
 }

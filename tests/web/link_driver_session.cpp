@@ -55,9 +55,13 @@ void LinkDriverSession::StartDriver(const std::string& helper, std::string guide
   ASSERT_TRUE(driverWindow_) << "the driver's window never showed";
 }
 
-void LinkDriverSession::ClickWeb() { x_->ClickAt(driverWindow_->x + kWebButtonX, driverWindow_->y + kWebButtonY); }
+void LinkDriverSession::ClickWeb() {
+  x_->ClickAt(driverWindow_->x + kWebButtonX, driverWindow_->y + kWebButtonY);
+}
 
-void LinkDriverSession::ClickEnd() { x_->ClickAt(driverWindow_->x + kEndButtonX, driverWindow_->y + kEndButtonY); }
+void LinkDriverSession::ClickEnd() {
+  x_->ClickAt(driverWindow_->x + kEndButtonX, driverWindow_->y + kEndButtonY);
+}
 
 std::optional<WindowOnScreen> LinkDriverSession::OpenWebWindow() {
   const int guideRequests = server_.Requests("/guide/");

@@ -5,6 +5,7 @@
 // web server and a fresh HOME for each test, the driver in a process group
 // of its own, and clicks on the driver's buttons.
 
+#include <gtest/gtest.h>
 #include <sys/types.h>
 
 #include <filesystem>
@@ -12,8 +13,6 @@
 #include <memory>
 #include <optional>
 #include <string>
-
-#include <gtest/gtest.h>
 
 #include "tests/support/page_server.h"
 #include "tests/support/process_group.h"

@@ -10,7 +10,7 @@
 #include <iostream>
 #include <thread>
 
-#include "end_plans.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
@@ -35,14 +35,6 @@ struct ExitCase {
   bool webWindowOpen;
   const char* name;
 };
-
-bool ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
-
-std::string Described(const std::optional<int>& status) {
-  return status ? DescribeWaitStatus(*status) : "still running";
-}
 
 bool ClickTheFrame(RealGame& game, int clicks) {
   for (int click = 0; click < clicks; ++click) {
@@ -117,7 +109,7 @@ TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
   ASSERT_TRUE(status) << "still running " << took.count() << " ms after the End; its stderr:\n"
                       << game.Stderr();
   std::cout << "[ figures  ] " << GetParam().name << ": exited " << took.count() << " ms after the End\n";
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_LE(took, Scaled(kPromptExit));
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
   EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
@@ -150,7 +142,7 @@ TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
@@ -189,12 +181,12 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
   const auto untilWellPastTheEnd =
       std::chrono::duration_cast<std::chrono::milliseconds>(endDue - Clock::now()) + kPromptExit;
   const auto ended = game.process().WaitForExit(untilWellPastTheEnd);
-  ASSERT_FALSE(ended) << "the closed window's clock scrolled an End: " << Described(ended);
+  ASSERT_FALSE(ended) << "the closed window's clock scrolled an End: " << DescribeWaitStatus(ended);
   EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
@@ -211,7 +203,7 @@ TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 

@@ -13,7 +13,6 @@ import argparse
 import json
 import os
 import platform
-import select
 import shutil
 import statistics
 import subprocess
@@ -42,39 +41,19 @@ START_UP_PROGRAMS = {
 }
 
 
-class Xvfb:
-    """An X server of its own: Xvfb picks a free display itself and names it
-    on -displayfd once it accepts clients, as the tests' XServer does."""
+X_SERVER_PID_VARIABLE = "TAVRILO_X_SERVER_PID"
 
-    START_TIMEOUT_SECONDS = 10
 
-    def __enter__(self):
-        read_end, write_end = os.pipe()
-        self.process = subprocess.Popen(
-            ["Xvfb", "-screen", "0", "1280x1024x24", "-nolisten", "tcp", "-displayfd", str(write_end)],
-            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, pass_fds=(write_end,))
-        os.close(write_end)
-        announced = b""
-        deadline = time.monotonic() + self.START_TIMEOUT_SECONDS
-        while not announced.endswith(b"\n") and time.monotonic() < deadline:
-            ready, _, _ = select.select([read_end], [], [], max(0.0, deadline - time.monotonic()))
-            if not ready:
-                break
-            chunk = os.read(read_end, 32)
-            if not chunk:
-                break
-            announced += chunk
-        os.close(read_end)
-        if not announced.strip().isdigit():
-            self.process.kill()
-            self.process.wait()
-            sys.exit("Xvfb named no display")
-        self.display = ":" + announced.strip().decode()
-        return self
-
-    def __exit__(self, *_):
-        self.process.terminate()
-        self.process.wait()
+def run_on_own_x_server(bin_dir):
+    """Runs this script again under the tests' with_x_server, which starts an
+    X server of its own on a display it picks and names the server's process
+    in TAVRILO_X_SERVER_PID; returns that process once it is so."""
+    if X_SERVER_PID_VARIABLE in os.environ:
+        return int(os.environ[X_SERVER_PID_VARIABLE])
+    with_x_server = os.path.join(bin_dir, "with_x_server")
+    if not os.path.exists(with_x_server):
+        sys.exit(f"{with_x_server} is missing: build the tests' support too")
+    os.execv(with_x_server, [with_x_server, sys.executable, *sys.argv])
 
 
 def program_env(display, home):
@@ -391,16 +370,16 @@ def main():
     args = parser.parse_args()
     bin_dir = os.path.join(args.build_dir, "bin")
     everything = args.only is None
+    x_server = run_on_own_x_server(bin_dir)
     rows = []
     home = tempfile.mkdtemp(prefix="tavrilo-bench-home-")
     try:
-        with Xvfb() as x:
-            env = program_env(x.display, home)
-            if everything:
-                rows += startup_rows(bin_dir, args.rounds, env)
-                rows += idle_rows(bin_dir, env)
-                rows += play_rows(bin_dir, env, x.process.pid)
-            rows += web_rows(bin_dir, args.web_rounds, env)
+        env = program_env(os.environ["DISPLAY"], home)
+        if everything:
+            rows += startup_rows(bin_dir, args.rounds, env)
+            rows += idle_rows(bin_dir, env)
+            rows += play_rows(bin_dir, env, x_server)
+        rows += web_rows(bin_dir, args.web_rounds, env)
     finally:
         shutil.rmtree(home, ignore_errors=True)
     if everything:

@@ -4,13 +4,14 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <fstream>
-#include <map>
-#include <sstream>
 #include <string>
 #include <unordered_set>
+
+#include "tests/support/process_group.h"
 
 namespace tavrilo::bench {
 
@@ -20,36 +21,6 @@ constexpr uint64_t kPagePresent = 1ULL << 63;
 constexpr uint64_t kPageSwapped = 1ULL << 62;
 constexpr uint64_t kFrameNumberMask = (1ULL << 55) - 1;
 constexpr size_t kPagemapChunk = 4096;
-
-struct ProcessInfo {
-  pid_t parent;
-  char state;
-};
-
-bool ReadProcess(pid_t pid, ProcessInfo* info) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  if (!std::getline(stat, text)) return false;
-  const size_t nameEnd = text.rfind(')');
-  if (nameEnd == std::string::npos) return false;
-  std::istringstream fields(text.substr(nameEnd + 2));
-  fields >> info->state >> info->parent;
-  return bool(fields);
-}
-
-std::map<pid_t, ProcessInfo> AllProcesses() {
-  std::map<pid_t, ProcessInfo> processes;
-  DIR* proc = opendir("/proc");
-  if (!proc) return processes;
-  while (const dirent* entry = readdir(proc)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    ProcessInfo info{};
-    if (*end == '\0' && pid > 0 && ReadProcess(pid_t(pid), &info)) processes[pid_t(pid)] = info;
-  }
-  closedir(proc);
-  return processes;
-}
 
 long FieldKiB(const std::string& line) { return std::strtol(line.c_str() + line.find(':') + 1, nullptr, 10); }
 
@@ -76,12 +47,10 @@ void AddFrames(int pagemap, uint64_t start, uint64_t end, std::unordered_set<uin
 }  // namespace
 
 std::vector<pid_t> ProcessTree(pid_t root) {
-  const std::map<pid_t, ProcessInfo> processes = AllProcesses();
   std::vector<pid_t> tree;
-  if (processes.count(root)) tree.push_back(root);
+  if (testing::IsAlive(root)) tree.push_back(root);
   for (size_t next = 0; next < tree.size(); ++next)
-    for (const auto& [pid, info] : processes)
-      if (info.parent == tree[next] && info.state != 'Z') tree.push_back(pid);
+    for (const pid_t child : testing::ChildrenOf(tree[next])) tree.push_back(child);
   return tree;
 }
 

@@ -44,6 +44,8 @@
 #include "bench/web/process_tree.h"
 #include "bench/web/solid_page_server.h"
 #include "game/game.h"
+#include "tests/support/end_plans.h"
+#include "tests/support/x_desktop.h"
 
 namespace tavrilo::bench {
 namespace {
@@ -69,7 +71,6 @@ constexpr unsigned long kPaintedFrameColour = 0x89B79C;
 constexpr int kFrameLeft = 144, kFrameTop = 96;
 constexpr int kBareFrameX = 10, kBareFrameYs[] = {40, 90};  // left of the grid
 constexpr int kBottomCellLeft = 44, kBottomCellTop = 96, kCellPitch = 36, kCellCentre = 18, kCellCentreY = 8;
-constexpr int kMaxScrollsToAnEnd = 200;
 // The middle of the browser: of WebBrowser1 in the web window, of the whole
 // bare browser's window.
 constexpr int kWebWindowPageX = 48 + 312, kWebWindowPageY = 96 + 212;
@@ -96,34 +97,22 @@ class XSession {
 
   // The next top-level window mapped that is none of these.
   Window WaitForMap(const std::vector<Window>& known) {
-    const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
-    while (Clock::now() < deadline) {
-      while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        NotePlace(event);
-        if (event.type != MapNotify || event.xmap.override_redirect) continue;
-        if (std::find(known.begin(), known.end(), event.xmap.window) == known.end()) return event.xmap.window;
-      }
-      WaitForInput();
-    }
-    Fail("no window was mapped");
+    const XEvent mapped = WaitForEvent(
+        [&](const XEvent& event) {
+          return event.type == MapNotify && !event.xmap.override_redirect &&
+                 std::find(known.begin(), known.end(), event.xmap.window) == known.end();
+        },
+        "no window was mapped");
+    return mapped.xmap.window;
   }
 
   void WaitForUnmap(Window window) {
-    const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
-    while (Clock::now() < deadline) {
-      while (XPending(display_) > 0) {
-        XEvent event;
-        XNextEvent(display_, &event);
-        NotePlace(event);
-        if ((event.type == UnmapNotify && event.xunmap.window == window) ||
-            (event.type == DestroyNotify && event.xdestroywindow.window == window))
-          return;
-      }
-      WaitForInput();
-    }
-    Fail("the window stayed mapped");
+    WaitForEvent(
+        [&](const XEvent& event) {
+          return (event.type == UnmapNotify && event.xunmap.window == window) ||
+                 (event.type == DestroyNotify && event.xdestroywindow.window == window);
+        },
+        "the window stayed mapped");
   }
 
   // Read off the screen, not off the window: a browser may swap its first
@@ -158,16 +147,8 @@ class XSession {
 
   // The close box, as a window manager passes it on.
   Clock::time_point RequestClose(Window window) {
-    XEvent event{};
-    event.xclient.type = ClientMessage;
-    event.xclient.window = window;
-    event.xclient.message_type = XInternAtom(display_, "WM_PROTOCOLS", False);
-    event.xclient.format = 32;
-    event.xclient.data.l[0] = long(XInternAtom(display_, "WM_DELETE_WINDOW", False));
-    event.xclient.data.l[1] = CurrentTime;
     const Clock::time_point requested = Clock::now();
-    XSendEvent(display_, window, False, NoEventMask, &event);
-    XFlush(display_);
+    testing::SendCloseRequest(display_, window);
     return requested;
   }
 
@@ -203,6 +184,22 @@ class XSession {
       places_[event.xcreatewindow.window] = {event.xcreatewindow.x, event.xcreatewindow.y};
     if (event.type == ConfigureNotify)
       places_[event.xconfigure.window] = {event.xconfigure.x, event.xconfigure.y};
+  }
+
+  // Reads events, noting where windows stand, until one is wanted.
+  template <typename Wanted>
+  XEvent WaitForEvent(Wanted wanted, const std::string& failure) {
+    const Clock::time_point deadline = Clock::now() + kGiveUpAfter;
+    while (Clock::now() < deadline) {
+      while (XPending(display_) > 0) {
+        XEvent event;
+        XNextEvent(display_, &event);
+        NotePlace(event);
+        if (wanted(event)) return event;
+      }
+      WaitForInput();
+    }
+    Fail(failure);
   }
 
   void WaitForInput() {
@@ -300,6 +297,17 @@ Ending WaitUntilTreeGone(pid_t root, Clock::time_point since) {
   Fail("processes of the tree outlived the deadline");
 }
 
+// The page asked for after since, as page number page: when it was
+// requested and when it was painted.
+void TimePage(XSession& x, SolidPageServer& server, int page, unsigned long colour, Clock::time_point since,
+              Window window, int pageX, int pageY, Opening* opening) {
+  x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
+  opening->paintedMs = Ms(Clock::now() - since);
+  Clock::time_point requested;
+  if (!server.WaitForRequest(page, kGiveUpAfter, &requested)) Fail("the page was never requested");
+  opening->requestedMs = Ms(requested - since);
+}
+
 // Acts (a click, a start), returning the moment it did, and times the new
 // window that follows to mapped, page requested and page painted.
 template <typename Act>
@@ -311,12 +319,7 @@ Opening TimeOpening(XSession& x, SolidPageServer& server, Act act, const std::ve
   Opening opening;
   *window = x.WaitForMap(known);
   opening.mappedMs = Ms(Clock::now() - since);
-  x.WaitForColour(*window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
-  opening.paintedMs = Ms(Clock::now() - since);
-  Clock::time_point requested;
-  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested))
-    Fail("the page was never requested");
-  opening.requestedMs = Ms(requested - since);
+  TimePage(x, server, page, colour, since, *window, pageX, pageY, &opening);
   return opening;
 }
 
@@ -327,12 +330,7 @@ Opening TimeReload(XSession& x, SolidPageServer& server, Act act, Window window,
   const unsigned long colour = server.NextColour();
   const Clock::time_point since = act();
   Opening opening;
-  x.WaitForColour(window, pageX, pageY, colour, [&] { return server.PagesServed() > page; });
-  opening.paintedMs = Ms(Clock::now() - since);
-  Clock::time_point requested;
-  if (!server.WaitForRequest(page, Clock::now() + kGiveUpAfter, &requested))
-    Fail("the page was never requested");
-  opening.requestedMs = Ms(requested - since);
+  TimePage(x, server, page, colour, since, window, pageX, pageY, &opening);
   return opening;
 }
 
@@ -347,35 +345,19 @@ double IdleCpuPercent(pid_t root) {
   return 100.0 * (after - before) / Ms(kIdleSpan);
 }
 
-struct EndPlan {
-  int frameClicks = 0;
-  std::optional<int> bottomCell;
-};
-
-EndPlan PlanTheWayToAnEnd() {
-  Game game = StartedGame();
-  for (int frameClicks = 0; frameClicks < kMaxScrollsToAnEnd; ++frameClicks) {
-    for (int column = 0; column < kShownColumns; ++column) {
-      Game trial = game;
-      if (BottomCellClick(trial, column) == Outcome::ProgramEnded) return {frameClicks, column};
-    }
-    if (Frame1Click(game) == Outcome::ProgramEnded) return {frameClicks + 1, std::nullopt};
-  }
-  Fail("no End cell within reach");
-}
-
 // Every click but the last, then the last one, whose moment is returned.
 Clock::time_point PlayTheWayToAnEnd(XSession& x, Window game) {
-  const EndPlan plan = PlanTheWayToAnEnd();
+  const std::optional<testing::ClickPlan> plan = testing::ClickToAnEnd();
+  if (!plan) Fail("no End cell within reach");
   x.Raise(game);
   struct Point {
     int x, y;
   };
   std::vector<Point> clicks;
-  for (int click = 0; click < plan.frameClicks; ++click)
+  for (int click = 0; click < plan->frameClicks; ++click)
     clicks.push_back({kFrameLeft + kBareFrameX, kFrameTop + kBareFrameYs[click % 2]});
-  if (plan.bottomCell)
-    clicks.push_back({kFrameLeft + kBottomCellLeft + kCellPitch * *plan.bottomCell + kCellCentre,
+  if (plan->column)
+    clicks.push_back({kFrameLeft + kBottomCellLeft + kCellPitch * *plan->column + kCellCentre,
                       kFrameTop + kBottomCellTop + kCellCentreY});
   for (size_t i = 0; i + 1 < clicks.size(); ++i) x.ClickAt(game, clicks[i].x, clicks[i].y);
   x.Sync();

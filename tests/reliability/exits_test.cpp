@@ -10,7 +10,7 @@
 #include <iostream>
 #include <thread>
 
-#include "end_plans.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
@@ -38,14 +38,6 @@ struct ExitCase {
 
 // Cases go by their names, in test names and in what GoogleTest prints.
 void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
-
-bool ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
-
-std::string Described(const std::optional<int>& status) {
-  return status ? DescribeWaitStatus(*status) : "still running";
-}
 
 bool ClickTheFrame(RealGame& game, int clicks) {
   for (int click = 0; click < clicks; ++click) {
@@ -120,7 +112,7 @@ TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
   ASSERT_TRUE(status) << "still running " << took.count() << " ms after the End; its stderr:\n"
                       << game.Stderr();
   std::cout << "[ figures  ] " << GetParam().name << ": exited " << took.count() << " ms after the End\n";
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_LE(took, Scaled(kPromptExit));
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
   EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
@@ -153,7 +145,7 @@ TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
@@ -193,12 +185,12 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
   const auto untilWellPastTheEnd =
       std::chrono::duration_cast<std::chrono::milliseconds>(endDue - Clock::now()) + kPromptExit;
   const auto ended = game.process().WaitForExit(untilWellPastTheEnd);
-  ASSERT_FALSE(ended) << "the closed window's clock scrolled an End: " << Described(ended);
+  ASSERT_FALSE(ended) << "the closed window's clock scrolled an End: " << DescribeWaitStatus(ended);
   EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
 
   ASSERT_TRUE(game.desktop().RequestClose(*web));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
@@ -215,7 +207,7 @@ TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
 
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 

@@ -11,8 +11,8 @@
 #include <iostream>
 #include <thread>
 
-#include "end_plans.h"
 #include "game/game.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
 
 namespace tavrilo::testing {
@@ -31,19 +31,11 @@ constexpr auto kTitleSettles = 2s;
 constexpr auto kQuietWait = 700ms;
 constexpr char kWebHelperName[] = "tavrilo-web";
 
-bool ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
-
-std::string Described(const std::optional<int>& status) {
-  return status ? DescribeWaitStatus(*status) : "still running";
-}
-
 // Closing the main window with no web window open ends the program.
 void ExpectClosingEndsTheProgram(RealGame& game) {
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
   const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << Described(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
 }
 

@@ -10,6 +10,7 @@
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
+#include <utility>
 
 #include "deadline.h"
 
@@ -85,8 +86,12 @@ std::string PageServer::Address(const std::string& path) const {
 }
 
 void PageServer::SetPage(const std::string& path, const std::string& html) {
+  SetPage(path, [html] { return html; });
+}
+
+void PageServer::SetPage(const std::string& path, std::function<std::string()> makePage) {
   const std::lock_guard<std::mutex> lock(mutex_);
-  pages_[path] = html;
+  pages_[path] = std::move(makePage);
 }
 
 int PageServer::Requests(const std::string& path) const {
@@ -109,7 +114,7 @@ std::string PageServer::Respond(const std::string& request) {
   const std::string path = PathOf(request);
   const std::lock_guard<std::mutex> lock(mutex_);
   log_.push_back(path);
-  if (const auto page = pages_.find(path); page != pages_.end()) return HttpResponse("200 OK", page->second);
+  if (const auto page = pages_.find(path); page != pages_.end()) return HttpResponse("200 OK", page->second());
   if (path == "/favicon.ico") return HttpResponse("404 Not Found", "");
   return HttpResponse("200 OK", "<!doctype html><html><head><title>" + path + "</title></head><body><h1>" +
                                     path + "</h1></body></html>");

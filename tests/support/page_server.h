@@ -8,6 +8,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <mutex>
 #include <string>
@@ -29,6 +30,9 @@ class PageServer {
 
   // Serves this body for the path instead of the page that names it.
   void SetPage(const std::string& path, const std::string& html);
+  // Serves what makePage returns for the path, called anew on each request
+  // as it arrives (on the server's thread, one request at a time).
+  void SetPage(const std::string& path, std::function<std::string()> makePage);
 
   int Requests(const std::string& path) const;
   // Every path asked for, in order.
@@ -47,7 +51,7 @@ class PageServer {
   std::atomic<bool> stopping_{false};
   mutable std::mutex mutex_;
   std::vector<std::string> log_;
-  std::map<std::string, std::string> pages_;
+  std::map<std::string, std::function<std::string()>> pages_;
   std::thread thread_;
 };
 

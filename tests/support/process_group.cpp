@@ -275,4 +275,12 @@ std::string DescribeWaitStatus(int status) {
   return "ended in an unknown way";
 }
 
+std::string DescribeWaitStatus(const std::optional<int>& status) {
+  return status ? DescribeWaitStatus(*status) : "still running";
+}
+
+bool ExitedWithZero(const std::optional<int>& status) {
+  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
+}
+
 }  // namespace tavrilo::testing

@@ -76,7 +76,11 @@ bool IsAlive(pid_t pid);
 // Whether the process has mapped a file whose name contains this text.
 bool MapsFileNamed(pid_t pid, const std::string& text);
 
-// "exited with status 0", "killed by signal 9".
+// "exited with status 0", "killed by signal 9"; "still running" for no
+// status (a wait that ran out).
 std::string DescribeWaitStatus(int status);
+std::string DescribeWaitStatus(const std::optional<int>& status);
+// Whether a wait's status says the program exited with status 0.
+bool ExitedWithZero(const std::optional<int>& status);
 
 }  // namespace tavrilo::testing

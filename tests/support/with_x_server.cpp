@@ -1,13 +1,14 @@
 // with_x_server PROGRAM [ARGUMENT...]: runs the program on an X server of its
 // own, with its environment set (XServer::ProgramEnvironment), and ends with
 // the program's status; the server goes with it. For the tests written as
-// shell scripts.
+// shell scripts and the benchmarks; TAVRILO_X_SERVER_PID names the server.
 
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "x_server.h"
 
@@ -15,6 +16,7 @@ namespace {
 
 constexpr int kUsage = 2;
 constexpr int kNoServer = 1;
+constexpr char kServerPidVariable[] = "TAVRILO_X_SERVER_PID";
 
 }  // namespace
 
@@ -31,6 +33,7 @@ int main(int argc, char* argv[]) {
   const pid_t program = fork();
   if (program == 0) {
     for (const auto& [name, value] : server.ProgramEnvironment()) setenv(name.c_str(), value.c_str(), 1);
+    setenv(kServerPidVariable, std::to_string(server.pid()).c_str(), 1);
     execvp(argv[1], argv + 1);
     std::perror(argv[1]);
     _exit(127);

@@ -204,17 +204,7 @@ bool XDesktop::Raise(const WindowOnScreen& window) {
 }
 
 bool XDesktop::RequestClose(const WindowOnScreen& window) {
-  if (!connection_) return false;
-  XEvent event{};
-  event.xclient.type = ClientMessage;
-  event.xclient.window = window.id;
-  event.xclient.message_type = XInternAtom(connection_, "WM_PROTOCOLS", False);
-  event.xclient.format = 32;
-  event.xclient.data.l[0] = long(XInternAtom(connection_, "WM_DELETE_WINDOW", False));
-  event.xclient.data.l[1] = CurrentTime;
-  const bool sent = XSendEvent(connection_, window.id, False, NoEventMask, &event) != 0;
-  XSync(connection_, False);
-  return sent;
+  return connection_ && SendCloseRequest(connection_, window.id);
 }
 
 int XDesktop::TitleChangesDuring(const WindowOnScreen& window, const std::function<void()>& act,
@@ -253,6 +243,19 @@ int XDesktop::CountTitleChanges(const WindowOnScreen& window, const std::functio
     XNextEvent(connection_, &stale);
   }
   return changes;
+}
+
+bool SendCloseRequest(_XDisplay* connection, unsigned long window) {
+  XEvent event{};
+  event.xclient.type = ClientMessage;
+  event.xclient.window = window;
+  event.xclient.message_type = XInternAtom(connection, "WM_PROTOCOLS", False);
+  event.xclient.format = 32;
+  event.xclient.data.l[0] = long(XInternAtom(connection, "WM_DELETE_WINDOW", False));
+  event.xclient.data.l[1] = CurrentTime;
+  const bool sent = XSendEvent(connection, window, False, NoEventMask, &event) != 0;
+  XSync(connection, False);
+  return sent;
 }
 
 std::optional<std::string> RunOnDisplay(const std::string& display, const std::vector<std::string>& arguments,

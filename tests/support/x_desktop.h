@@ -89,6 +89,10 @@ class XDesktop {
   std::set<std::string> held_;
 };
 
+// What the close box of a window manager sends to a window: WM_DELETE_WINDOW,
+// on any connection (XDesktop's, or a program's own Xlib display).
+bool SendCloseRequest(_XDisplay* connection, unsigned long window);
+
 // Runs an X client program on the display to its end: its standard output,
 // or nothing if it failed or outran the (stretched) timeout.
 std::optional<std::string> RunOnDisplay(const std::string& display, const std::vector<std::string>& arguments,

@@ -29,6 +29,7 @@ class XServer {
   bool running() const { return !display_.empty(); }
   const std::string& display() const { return display_; }  // ":7"
   const std::string& failure() const { return failure_; }
+  pid_t pid() const { return pid_; }  // to read the server's own CPU time
   // DISPLAY and DBUS_SESSION_BUS_ADDRESS for a program on this display.
   std::map<std::string, std::string> ProgramEnvironment() const;
 

@@ -10,13 +10,18 @@
 #include <linux/input-event-codes.h>
 
 #include <QPoint>
-#include <QProcess>
-#include <QThread>
 #include <chrono>
+#include <iostream>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "game/game.h"
-#include "weston_session.h"
+#include "tests/support/deadline.h"
+#include "tests/support/end_plans.h"
+#include "tests/support/process_group.h"
+#include "tests/support/weston_server.h"
+#include "tests/support/window_titles.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -28,10 +33,6 @@ constexpr auto kWebWindowDeadline = 60s;
 constexpr auto kExitDeadline = 10s;
 constexpr int kClientWidth = 567;
 constexpr int kClientHeight = 240;
-constexpr int kMostFrameClicks = 30;
-constexpr int kPollPauseMs = 50;
-const QString kGameTitle = QStringLiteral("Tavrilo");
-const QString kWebWindowTitle = QStringLiteral("Morvantel Game");
 
 // Places in the main window's client area, in pixels: the middle of a
 // bottom-row cell, spots of the frame's own surface beside the cells, and
@@ -47,7 +48,7 @@ const QPoint kWebLabel{68, 192};
 // The client area inside the window's surface: Qt draws the decorations
 // that Weston leaves to clients, an equal border left, right and below and
 // the title bar above.
-std::optional<QPoint> ClientAreaOnDesktop(const WaylandWindow& window) {
+std::optional<QPoint> ClientAreaOnDesktop(const WestonWindow& window) {
   const int sides = window.width - kClientWidth;
   if (sides < 0 || sides % 2 != 0) return std::nullopt;
   const int border = sides / 2;
@@ -61,7 +62,7 @@ std::optional<QPoint> ClientAreaOnDesktop(const WaylandWindow& window) {
 struct FirstClick {
   int column = 0;
   unsigned backColourBefore = 0;  // 0xRRGGBB
-  QString titleAfterFirstTick;
+  std::string titleAfterFirstTick;
 };
 
 unsigned Rgb(Colour colour) {
@@ -74,25 +75,7 @@ std::optional<FirstClick> AClickThatStartsTheGame() {
     if (IsSystemColour(before) || before == kHighlightColour) continue;
     if (BottomCellClick(game, column) != Outcome::Continue) continue;
     if (Timer1Tick(game) != Outcome::Continue) continue;
-    return FirstClick{column, Rgb(before), QString::fromStdString(game.controls.Form1.caption)};
-  }
-  return std::nullopt;
-}
-
-// Clicks on the frame, then one on a bottom cell (or none: the last frame
-// click does it) that ends the game.
-struct ClicksToAnEnd {
-  int frameClicks = 0;
-  std::optional<int> column;
-};
-std::optional<ClicksToAnEnd> FindClicksToAnEnd() {
-  Game game = StartedGame();
-  for (int frameClicks = 0; frameClicks <= kMostFrameClicks; ++frameClicks) {
-    for (int column = 0; column < kShownColumns; ++column) {
-      Game trial = game;
-      if (BottomCellClick(trial, column) == Outcome::ProgramEnded) return ClicksToAnEnd{frameClicks, column};
-    }
-    if (Frame1Click(game) == Outcome::ProgramEnded) return ClicksToAnEnd{frameClicks + 1, std::nullopt};
+    return FirstClick{column, Rgb(before), game.controls.Form1.caption};
   }
   return std::nullopt;
 }
@@ -100,13 +83,16 @@ std::optional<ClicksToAnEnd> FindClicksToAnEnd() {
 class WaylandGame : public ::testing::Test {
  protected:
   void SetUp() override {
-    ASSERT_TRUE(weston_.StartError().isEmpty()) << weston_.StartError().toStdString();
-    game_.setProcessEnvironment(weston_.ClientEnvironment());
-    game_.setProcessChannelMode(QProcess::ForwardedChannels);
-    game_.start(QStringLiteral(TAVRILO_GAME), {});
-    ASSERT_TRUE(game_.waitForStarted());
-    const auto window = weston_.WaitForWindow(kGameTitle, kWindowDeadline);
-    ASSERT_TRUE(window) << "the game showed no window on Wayland\n" << weston_.Log().toStdString();
+    ASSERT_TRUE(weston_.running()) << weston_.failure();
+    ProgramLaunch launch;
+    launch.arguments = {TAVRILO_GAME};
+    launch.environment = weston_.ClientEnvironment();
+    launch.unsetEnvironment = WestonServer::kNotForWaylandClients;
+    launch.stderrPath = weston_.runtimeDir() + "/game.err";
+    game_ = std::make_unique<ProcessGroup>(launch);
+    ASSERT_TRUE(game_->started());
+    const auto window = weston_.WaitForWindow(kMainWindowTitle, kWindowDeadline);
+    ASSERT_TRUE(window) << "the game showed no window on Wayland\n" << weston_.Log();
     window_ = *window;
     const auto clientArea = ClientAreaOnDesktop(window_);
     ASSERT_TRUE(clientArea) << "a window of " << window_.width << "x" << window_.height;
@@ -114,20 +100,16 @@ class WaylandGame : public ::testing::Test {
   }
 
   void TearDown() override {
-    if (game_.state() == QProcess::NotRunning) return;
-    game_.kill();
-    game_.waitForFinished();
+    if (HasFailure())
+      std::cerr << "--- the game's stderr:\n" << ReadWholeFile(weston_.runtimeDir() + "/game.err");
+    game_.reset();
   }
 
   // Waits up to the deadline for Weston to show this colour there.
   bool WaitForColour(QPoint inClientArea, unsigned rgb, std::chrono::milliseconds deadline) {
     const QPoint onDesktop = clientArea_ + inClientArea;
-    const auto until = std::chrono::steady_clock::now() + deadline;
-    do {
-      if (weston_.Pixel(onDesktop.x(), onDesktop.y()) == rgb) return true;
-      QThread::msleep(kPollPauseMs);
-    } while (std::chrono::steady_clock::now() < until);
-    return false;
+    return WaitUntil("colour " + std::to_string(rgb) + " on the desktop", deadline,
+                     [&] { return weston_.Pixel(onDesktop.x(), onDesktop.y()) == rgb; });
   }
 
   void Click(QPoint inClientArea) {
@@ -135,14 +117,14 @@ class WaylandGame : public ::testing::Test {
     ASSERT_TRUE(weston_.Click(onDesktop.x(), onDesktop.y()));
   }
 
-  WestonSession weston_;
-  QProcess game_;
-  WaylandWindow window_;
+  WestonServer weston_{TAVRILO_WESTON, TAVRILO_WESTON_TEST_INPUT};
+  std::unique_ptr<ProcessGroup> game_;
+  WestonWindow window_;
   QPoint clientArea_;
 };
 
 TEST_F(WaylandGame, TheWindowBelongsToTheGamesDesktopEntry) {
-  EXPECT_EQ(window_.appId.toStdString(), TAVRILO_APP_ID);
+  EXPECT_EQ(window_.appId, TAVRILO_APP_ID);
   EXPECT_GE(window_.width, kClientWidth);
   EXPECT_GE(window_.height, kClientHeight);
 }
@@ -150,9 +132,9 @@ TEST_F(WaylandGame, TheWindowBelongsToTheGamesDesktopEntry) {
 TEST_F(WaylandGame, ABottomCellClickStartsTheClock) {
   const auto click = AClickThatStartsTheGame();
   ASSERT_TRUE(click) << "every first click ends this game";
-  ASSERT_NE(click->titleAfterFirstTick, kGameTitle);
+  ASSERT_NE(click->titleAfterFirstTick, kMainWindowTitle);
   // Nothing moves until the player acts.
-  EXPECT_TRUE(weston_.WaitForWindow(kGameTitle, 0ms));
+  EXPECT_TRUE(weston_.FindWindow(kMainWindowTitle));
   EXPECT_TRUE(WaitForColour(BottomCellBackground(click->column), click->backColourBefore, kWindowDeadline))
       << "the cell does not show the board's colour";
 
@@ -160,8 +142,8 @@ TEST_F(WaylandGame, ABottomCellClickStartsTheClock) {
   EXPECT_TRUE(WaitForColour(BottomCellBackground(click->column), Rgb(kHighlightColour), kWindowDeadline))
       << "the clicked cell is not highlighted";
   EXPECT_TRUE(weston_.WaitForWindow(click->titleAfterFirstTick, kWindowDeadline))
-      << "the clock never wrote " << click->titleAfterFirstTick.toStdString() << " into the title";
-  EXPECT_EQ(game_.state(), QProcess::Running);
+      << "the clock never wrote " << click->titleAfterFirstTick << " into the title";
+  EXPECT_TRUE(game_->LeaderRuns());
 }
 
 // A first click and a Right press after it that keep the game going, and
@@ -204,17 +186,16 @@ TEST_F(WaylandGame, TheRightKeyMovesTheCursor) {
 }
 
 TEST_F(WaylandGame, AnEndCellEndsTheProgram) {
-  const auto plan = FindClicksToAnEnd();
+  const auto plan = ClickToAnEnd();
   ASSERT_TRUE(plan) << "no clicks end this game";
   for (int click = 0; click < plan->frameClicks; ++click) Click(kFrameSurfaces[click % 2]);
   if (plan->column) Click(BottomCell(*plan->column));
 
-  ASSERT_TRUE(game_.waitForFinished(int(std::chrono::milliseconds(kExitDeadline).count())))
-      << "the game goes on after " << plan->frameClicks << " frame clicks and a click on column "
-      << plan->column.value_or(-1);
-  EXPECT_EQ(game_.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(game_.exitCode(), 0);
-  EXPECT_TRUE(weston_.WaitForNoWindow(kGameTitle, kExitDeadline));
+  const auto status = game_->WaitForExit(kExitDeadline);
+  ASSERT_TRUE(status) << "the game goes on after " << plan->frameClicks
+                      << " frame clicks and a click on column " << plan->column.value_or(-1);
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status);
+  EXPECT_TRUE(weston_.WaitUntilNoWindow(kMainWindowTitle, kExitDeadline));
 }
 
 #ifdef TAVRILO_WEB_HELPER_BUILT
@@ -222,7 +203,7 @@ TEST_F(WaylandGame, TheWebWindowBelongsToTheGamesDesktopEntryToo) {
   Click(kWebLabel);
   const auto webWindow = weston_.WaitForWindow(kWebWindowTitle, kWebWindowDeadline);
   ASSERT_TRUE(webWindow) << "no web window on Wayland";
-  EXPECT_EQ(webWindow->appId.toStdString(), TAVRILO_APP_ID);
+  EXPECT_EQ(webWindow->appId, TAVRILO_APP_ID);
 }
 #endif
 

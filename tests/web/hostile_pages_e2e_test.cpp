@@ -20,12 +20,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 
+#include "link_driver_session.h"
 #include "tests/support/deadline.h"
-#include "tests/support/page_server.h"
-#include "tests/support/process_group.h"
 #include "tests/support/window_titles.h"
-#include "tests/support/x_desktop.h"
-#include "tests/support/x_server.h"
 #include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
@@ -34,54 +31,37 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr char kDriverTitle[] = "Web Link Driver";
 // The page's dialogs are titled with the site that asks.
 constexpr char kPageDialogTitle[] = "127.0.0.1";
-constexpr int kWebButtonX = 50, kWebButtonY = 22;
-constexpr int kEndButtonX = 50, kEndButtonY = 57;
 // Inside the browser, in the web window's client area.
 constexpr int kInsidePageX = 48 + 150, kInsidePageY = 96 + 100;
 constexpr auto kOffScreenWithin = 3s;
+// Clicks on the page, far enough apart never to pair up into a double click.
+constexpr int kFileInputClicks = 10;
+constexpr auto kClickLands = 2s;
 // A closed web window's helper stays this long, then needs a moment to go.
 constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
 
 const char kAlertPage[] = "<!doctype html><script>setTimeout(() => alert('x'), 300)</script>";
 const char kFileChooserPage[] =
-    "<!doctype html><body style='margin:0' onload=\"fetch('/laid-out')\">"
-    "<input type=file style='display:block;width:100%;height:400px'></body>";
+    "<!doctype html><body style='margin:0'>"
+    "<input type=file onclick=\"fetch('/clicked')\" style='display:block;width:100%;height:400px'></body>";
 const char kAlertLoopPage[] =
     "<!doctype html><script>let n = 0; setTimeout(() => { while (n < 1e5) alert(n++) }, 300)</script>";
 
-class HostilePageSession : public ::testing::Test {
+class HostilePageSession : public LinkDriverSession {
  protected:
-  static void SetUpTestSuite() { x_server_ = new XServer; }
-  static void TearDownTestSuite() {
-    delete x_server_;
-    x_server_ = nullptr;
-  }
-
   void SetUp() override {
-    ASSERT_TRUE(x_server_->running()) << x_server_->failure();
-    scratch_ = std::filesystem::temp_directory_path() / ("tavrilo-hostile-" + std::to_string(getpid()));
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(home());
+    LinkDriverSession::SetUp();
+    if (HasFatalFailure()) return;
     std::filesystem::create_directories(temp());
     std::filesystem::create_directories(runtime());
     std::filesystem::permissions(runtime(), std::filesystem::perms::owner_all);
     WriteHelperWrapper();
-    x_ = std::make_unique<XDesktop>(x_server_->display());
   }
 
-  void TearDown() override {
-    if (HasFailure()) std::cerr << "--- the program's stderr:\n" << DriverErrors();
-    driver_.reset();
-    std::filesystem::remove_all(scratch_);
-  }
-
-  std::filesystem::path home() const { return scratch_ / "home"; }
   std::filesystem::path temp() const { return scratch_ / "tmp"; }
   std::filesystem::path runtime() const { return scratch_ / "runtime"; }
-  std::string DriverErrors() const { return ReadWholeFile(scratch_ / "driver.err"); }
   std::string HelperStatus() const { return ReadWholeFile(scratch_ / "helper-status"); }
 
   // Runs the real helper and writes down its exit status, also when the
@@ -95,35 +75,16 @@ class HostilePageSession : public ::testing::Test {
     chmod(path.c_str(), 0755);
   }
 
-  void StartDriver(const std::string& guidePage) {
-    ProgramLaunch launch;
-    launch.arguments = {TAVRILO_WEB_LINK_DRIVER, "--helper=" + (scratch_ / "tavrilo-web").string(),
-                        "--guide-page=" + guidePage, "--site-root=" + server_.Address()};
-    launch.environment = x_server_->ProgramEnvironment();
-    launch.environment["HOME"] = home();
-    launch.environment["TMPDIR"] = temp();
-    launch.environment["XDG_RUNTIME_DIR"] = runtime();
-    launch.unsetEnvironment = {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
-    launch.stdoutPath = scratch_ / "driver.out";
-    launch.stderrPath = scratch_ / "driver.err";
-    driver_ = std::make_unique<ProcessGroup>(launch);
-    driverWindow_ = x_->WaitForWindowNamed(kDriverTitle);
-    ASSERT_TRUE(driverWindow_) << "the driver's window never showed";
+  // The driver through the wrapper, with temporary and runtime folders of
+  // the test's own.
+  void StartDriverOn(const std::string& guidePage) {
+    StartDriver((scratch_ / "tavrilo-web").string(), guidePage,
+                {{"TMPDIR", temp()}, {"XDG_RUNTIME_DIR", runtime()}});
   }
 
   void ServeAndStart(const std::string& page) {
     server_.SetPage("/guide/", page);
-    StartDriver(server_.Address("/guide/"));
-  }
-
-  void ClickWeb() { x_->ClickAt(driverWindow_->x + kWebButtonX, driverWindow_->y + kWebButtonY); }
-  void ClickEnd() { x_->ClickAt(driverWindow_->x + kEndButtonX, driverWindow_->y + kEndButtonY); }
-
-  std::optional<WindowOnScreen> OpenWebWindow() {
-    ClickWeb();
-    auto window = x_->WaitForWindowNamed(kWebWindowTitle);
-    EXPECT_TRUE(server_.WaitForRequests("/guide/", 1));
-    return window;
+    StartDriverOn(server_.Address("/guide/"));
   }
 
   bool WaitUntilHelperEnded(std::chrono::milliseconds timeout = 10s) {
@@ -134,13 +95,6 @@ class HostilePageSession : public ::testing::Test {
     EXPECT_EQ(FilesUnder(home()), std::vector<std::string>{});
     EXPECT_EQ(FilesUnder(temp()), std::vector<std::string>{});
   }
-
-  static inline XServer* x_server_ = nullptr;
-  std::filesystem::path scratch_;
-  PageServer server_;
-  std::unique_ptr<XDesktop> x_;
-  std::unique_ptr<ProcessGroup> driver_;
-  std::optional<WindowOnScreen> driverWindow_;
 };
 
 enum class Dialog { Alert, FileChooser };
@@ -155,9 +109,14 @@ TEST_P(DialogWhenTheGameGoes, HelperEndsCleanlyAndNothingStaysOnScreen) {
   const auto window = OpenWebWindow();
   ASSERT_TRUE(window);
   if (dialog == Dialog::FileChooser) {
-    // A click lands on the input once the page has laid it out.
-    ASSERT_TRUE(server_.WaitForRequests("/laid-out", 1));
-    x_->ClickAt(window->x + kInsidePageX, window->y + kInsidePageY);
+    // A click that comes before the page takes input is lost: click again
+    // until one reaches the input.
+    bool landed = false;
+    for (int click = 0; click < kFileInputClicks && !landed; ++click) {
+      x_->ClickAt(window->x + kInsidePageX, window->y + kInsidePageY);
+      landed = server_.WaitForRequests("/clicked", 1, kClickLands);
+    }
+    ASSERT_TRUE(landed) << "no click reached the page's file input";
   }
   ASSERT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle)) << "the page's dialog never showed";
 
@@ -215,7 +174,7 @@ TEST_F(HostilePageSession, ClosingTheWebWindowEndsADialogLoop) {
   EXPECT_TRUE(driver_->WaitUntilEmpty()) << "windows nobody can close keep the program running";
   const auto status = driver_->WaitForExit(5s);
   ASSERT_TRUE(status);
-  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 0) << DescribeWaitStatus(*status);
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
   EXPECT_EQ(HelperStatus(), "0\n");
 }
 
@@ -320,7 +279,7 @@ class SelfSignedServer {
 
 TEST_F(HostilePageSession, SecurePageWritesNothingUnderHome) {
   const SelfSignedServer secure(scratch_ / "tls");
-  StartDriver(secure.Address("/guide/"));
+  StartDriverOn(secure.Address("/guide/"));
   ClickWeb();
   ASSERT_TRUE(x_->WaitForWindowNamed(kWebWindowTitle));
   ASSERT_TRUE(secure.WaitForRefusal(20s)) << "the browser never looked at the certificate";
@@ -352,7 +311,7 @@ TEST_F(HostilePageSession, HomesOfKilledHelpersGoWithTheNextHelper) {
   std::filesystem::create_directories(livingHelpersHome);
   std::filesystem::create_directories(someoneElses);
 
-  StartDriver(server_.Address("/guide/"));
+  StartDriverOn(server_.Address("/guide/"));
   ASSERT_TRUE(OpenWebWindow());
   ClickEnd();
   EXPECT_TRUE(driver_->WaitUntilEmpty());

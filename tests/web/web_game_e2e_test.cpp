@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "game/game.h"
+#include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
 #include "ui/web/link/build_settings.h"
 #include "ui/web/link/helper_retirement.h"
@@ -18,31 +19,8 @@ namespace {
 
 constexpr char kWebEngineLibrary[] = "libQt6WebEngine";
 constexpr char kQtCoreLibrary[] = "libQt6Core";
-constexpr int kMaxScrollsToAnEnd = 200;
 constexpr auto kQuietWait = 500ms;
 constexpr auto kRepaint = 5s;
-
-// Clicks on the board, found with the game itself, that reach an "End" cell.
-struct EndPlan {
-  int frameClicks = 0;
-  std::optional<int> bottomCell;
-};
-
-EndPlan PlanTheWayToAnEnd() {
-  Game game = StartedGame();
-  for (int frameClicks = 0; frameClicks < kMaxScrollsToAnEnd; ++frameClicks) {
-    for (int column = 0; column < 8; ++column) {
-      Game trial = game;
-      if (BottomCellClick(trial, column) == Outcome::ProgramEnded) return {frameClicks, column};
-    }
-    if (Frame1Click(game) == Outcome::ProgramEnded) return {frameClicks + 1, std::nullopt};
-  }
-  throw std::runtime_error("no End cell within reach");
-}
-
-bool ExitedWithZero(const std::optional<int>& status) {
-  return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-}
 
 class GameWithWebWindow : public ::testing::Test {
  protected:
@@ -70,9 +48,10 @@ class GameWithWebWindow : public ::testing::Test {
 
   // Clicks apart in place, so that none pair up into a double click.
   void PlayTheWayToAnEnd() {
-    const EndPlan plan = PlanTheWayToAnEnd();
-    for (int click = 0; click < plan.frameClicks; ++click) game_.ClickFrameSurface(click);
-    if (plan.bottomCell) game_.ClickBottomCell(*plan.bottomCell);
+    const std::optional<ClickPlan> plan = ClickToAnEnd();
+    ASSERT_TRUE(plan) << "no clicks on the board reach an End cell";
+    for (int click = 0; click < plan->frameClicks; ++click) game_.ClickFrameSurface(click);
+    if (plan->column) game_.ClickBottomCell(*plan->column);
   }
 
   void ExpectGameMapsNoWebEngine() {

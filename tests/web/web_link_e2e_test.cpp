@@ -7,30 +7,22 @@
 #include <unistd.h>
 
 #include <filesystem>
-#include <iostream>
-#include <memory>
 #include <sstream>
 #include <thread>
 
+#include "link_driver_session.h"
 #include "tests/support/deadline.h"
-#include "tests/support/page_server.h"
-#include "tests/support/process_group.h"
 #include "tests/support/window_titles.h"
-#include "tests/support/x_desktop.h"
-#include "tests/support/x_server.h"
 #include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
 namespace {
 
-constexpr char kDriverTitle[] = "Web Link Driver";
 constexpr char kWebEngineLibrary[] = "libQt6WebEngine";
 constexpr char kQtCoreLibrary[] = "libQt6Core";
-// Driver buttons and the web window's ">>" label, from their windows' corners.
-constexpr int kWebButtonX = 50, kWebButtonY = 22;
-constexpr int kEndButtonX = 50, kEndButtonY = 57;
-// Clicks in a row alternate between two places on the label, too far apart
-// to pair up into a double click.
+// The web window's ">>" label, from the window's corner. Clicks in a row
+// alternate between two places on it, too far apart to pair up into a
+// double click.
 constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
 constexpr int kSiteRootLabelY = 476 + 10;
 // A closed web window's helper stays this long, then needs a moment to go.
@@ -48,61 +40,12 @@ int GameLines(const std::string& errors) {
   return count;
 }
 
-class WebLinkSession : public ::testing::Test {
+class WebLinkSession : public LinkDriverSession {
  protected:
-  static void SetUpTestSuite() { x_server_ = new XServer; }
-  static void TearDownTestSuite() {
-    delete x_server_;
-    x_server_ = nullptr;
-  }
-
-  void SetUp() override {
-    ASSERT_TRUE(x_server_->running()) << x_server_->failure();
-    scratch_ = std::filesystem::temp_directory_path() / ("tavrilo-web-e2e-" + std::to_string(getpid()));
-    std::filesystem::remove_all(scratch_);
-    std::filesystem::create_directories(home());
-    x_ = std::make_unique<XDesktop>(x_server_->display());
-  }
-
-  void TearDown() override {
-    if (HasFailure()) std::cerr << "--- the program's stderr:\n" << DriverErrors();
-    driver_.reset();
-    std::filesystem::remove_all(scratch_);
-  }
-
-  std::filesystem::path home() const { return scratch_ / "home"; }
-  std::string DriverErrors() const { return ReadWholeFile(scratch_ / "driver.err"); }
-
-  void StartDriver(const std::string& helper = TAVRILO_WEB_HELPER, std::string guidePage = "") {
-    if (guidePage.empty()) guidePage = server_.Address("/guide/");
-    ProgramLaunch launch;
-    launch.arguments = {TAVRILO_WEB_LINK_DRIVER, "--helper=" + helper, "--guide-page=" + guidePage,
-                        "--site-root=" + server_.Address()};
-    launch.environment = x_server_->ProgramEnvironment();
-    launch.environment["HOME"] = home();
-    launch.unsetEnvironment = {"XDG_CACHE_HOME", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "XDG_STATE_HOME"};
-    launch.stdoutPath = scratch_ / "driver.out";
-    launch.stderrPath = scratch_ / "driver.err";
-    driver_ = std::make_unique<ProcessGroup>(launch);
-    driverWindow_ = x_->WaitForWindowNamed(kDriverTitle);
-    ASSERT_TRUE(driverWindow_) << "the driver's window never showed";
-  }
-
-  pid_t driver() const { return driver_->leader(); }
-  void ClickWeb() { x_->ClickAt(driverWindow_->x + kWebButtonX, driverWindow_->y + kWebButtonY); }
-  void ClickEnd() { x_->ClickAt(driverWindow_->x + kEndButtonX, driverWindow_->y + kEndButtonY); }
   void ClickSiteRoot() {
     const auto window = x_->FindWindowNamed(kWebWindowTitle);
     ASSERT_TRUE(window);
     x_->ClickAt(window->x + kSiteRootLabelXs[siteRootClicks_++ % 2], window->y + kSiteRootLabelY);
-  }
-
-  std::optional<WindowOnScreen> OpenWebWindowAndWaitForGuidePage() {
-    const int guideRequests = server_.Requests("/guide/");
-    ClickWeb();
-    auto window = x_->WaitForWindowNamed(kWebWindowTitle);
-    EXPECT_TRUE(server_.WaitForRequests("/guide/", guideRequests + 1));
-    return window;
   }
 
   std::vector<pid_t> Helpers() const { return driver_->Children(); }
@@ -112,17 +55,7 @@ class WebLinkSession : public ::testing::Test {
     EXPECT_FALSE(MapsFileNamed(driver(), kWebEngineLibrary));
   }
 
-  static bool ExitedWithZero(const std::optional<int>& status) {
-    return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
-  }
-
-  static inline XServer* x_server_ = nullptr;
-  std::filesystem::path scratch_;
-  PageServer server_;
-  std::unique_ptr<XDesktop> x_;
   int siteRootClicks_ = 0;
-  std::unique_ptr<ProcessGroup> driver_;
-  std::optional<WindowOnScreen> driverWindow_;
 };
 
 TEST_F(WebLinkSession, FirstWebClickStartsTheHelperAndShowsTheGuidePage) {
@@ -131,7 +64,7 @@ TEST_F(WebLinkSession, FirstWebClickStartsTheHelperAndShowsTheGuidePage) {
   EXPECT_FALSE(x_->FindWindowNamed(kWebWindowTitle));
   ExpectDriverMapsNoWebEngine();
 
-  const auto window = OpenWebWindowAndWaitForGuidePage();
+  const auto window = OpenWebWindow();
   ASSERT_TRUE(window);
   EXPECT_EQ(window->x, 335);
   EXPECT_EQ(window->y, 204);
@@ -147,7 +80,7 @@ TEST_F(WebLinkSession, FirstWebClickStartsTheHelperAndShowsTheGuidePage) {
 
 TEST_F(WebLinkSession, SiteRootOnEverySiteRootClickAndGuidePageOnEveryWebClick) {
   StartDriver();
-  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  ASSERT_TRUE(OpenWebWindow());
   for (int clicks = 1; clicks <= 3; ++clicks) {
     ClickSiteRoot();
     EXPECT_TRUE(server_.WaitForRequests("/", clicks)) << "site root click " << clicks;
@@ -162,7 +95,7 @@ TEST_F(WebLinkSession, SiteRootOnEverySiteRootClickAndGuidePageOnEveryWebClick) 
 
 TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
   StartDriver();
-  auto window = OpenWebWindowAndWaitForGuidePage();
+  auto window = OpenWebWindow();
   ASSERT_TRUE(window);
   ClickSiteRoot();
   ASSERT_TRUE(server_.WaitForRequests("/", 1));
@@ -173,7 +106,7 @@ TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
   EXPECT_TRUE(driver_->LeaderRuns());
 
   for (int reopening = 1; reopening <= 2; ++reopening) {
-    window = OpenWebWindowAndWaitForGuidePage();
+    window = OpenWebWindow();
     ASSERT_TRUE(window);
     EXPECT_EQ(window->x, 335);
     EXPECT_EQ(window->y, 204);
@@ -184,14 +117,14 @@ TEST_F(WebLinkSession, ClosedWebWindowShowsAgainWithTheGuidePage) {
 
 TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelper) {
   StartDriver();
-  auto window = OpenWebWindowAndWaitForGuidePage();
+  auto window = OpenWebWindow();
   ASSERT_TRUE(window);
   const auto helpers = Helpers();
   ASSERT_EQ(helpers.size(), 1u);
 
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
-  window = OpenWebWindowAndWaitForGuidePage();
+  window = OpenWebWindow();
   ASSERT_TRUE(window);
   EXPECT_EQ(Helpers(), helpers);
   EXPECT_EQ(x_->CountWindowsNamed(kWebWindowTitle), 1);
@@ -199,13 +132,13 @@ TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelpe
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
   EXPECT_TRUE(driver_->WaitUntilNoChildren(kRetired)) << "the helper retires after its grace";
-  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  ASSERT_TRUE(OpenWebWindow());
   EXPECT_EQ(Helpers().size(), 1u);
 }
 
 TEST_F(WebLinkSession, ProgramOutlivesItsMainWindowUntilTheWebWindowCloses) {
   StartDriver();
-  const auto window = OpenWebWindowAndWaitForGuidePage();
+  const auto window = OpenWebWindow();
   ASSERT_TRUE(window);
 
   x_->RequestClose(*driverWindow_);
@@ -223,7 +156,7 @@ TEST_F(WebLinkSession, ProgramOutlivesItsMainWindowUntilTheWebWindowCloses) {
 
 TEST_F(WebLinkSession, EndWithTheWebWindowOpenLeavesNoProcessBehind) {
   StartDriver();
-  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  ASSERT_TRUE(OpenWebWindow());
   ASSERT_GT(driver_->Members().size(), 2u) << "the browser's processes should be in the group";
 
   ClickEnd();
@@ -237,13 +170,13 @@ TEST_F(WebLinkSession, EndWithTheWebWindowOpenLeavesNoProcessBehind) {
 
 TEST_F(WebLinkSession, SessionWritesNothingUnderHome) {
   StartDriver();
-  const auto window = OpenWebWindowAndWaitForGuidePage();
+  const auto window = OpenWebWindow();
   ASSERT_TRUE(window);
   ClickSiteRoot();
   ASSERT_TRUE(server_.WaitForRequests("/", 1));
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
-  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  ASSERT_TRUE(OpenWebWindow());
   ClickEnd();
   ASSERT_TRUE(driver_->WaitUntilEmpty());
 
@@ -270,7 +203,7 @@ TEST_F(WebLinkSession, MissingHelperIsOneLineOnStderrAndTheProgramGoesOn) {
 
 TEST_F(WebLinkSession, HelperCrashIsOneLineOnStderrAndTheNextWebClickRecovers) {
   StartDriver();
-  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  ASSERT_TRUE(OpenWebWindow());
   const auto helpers = Helpers();
   ASSERT_EQ(helpers.size(), 1u);
 
@@ -281,7 +214,7 @@ TEST_F(WebLinkSession, HelperCrashIsOneLineOnStderrAndTheNextWebClickRecovers) {
   ASSERT_TRUE(driver_->LeaderRuns());
   EXPECT_EQ(GameLines(DriverErrors()), 1) << DriverErrors();
 
-  ASSERT_TRUE(OpenWebWindowAndWaitForGuidePage());
+  ASSERT_TRUE(OpenWebWindow());
   ClickEnd();
   EXPECT_TRUE(driver_->WaitUntilEmpty());
 }

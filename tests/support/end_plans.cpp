@@ -1,4 +1,4 @@
-#include "end_plans.h"
+#include "tests/support/end_plans.h"
 
 #include <deque>
 

@@ -58,7 +58,10 @@ class WebWindowLink : public QObject {
   void HandleReport(const QByteArray& line);
   void HandleHelperFailure();
   void HandleHelperFinished();
+  // Closes the helper's input and lets it end on its own, killed if it
+  // lingers; nothing waits for it.
   void EndHelperInBackground();
+  // Drops a helper that could not start or has ended by itself.
   void ForgetHelper();
   void SetShown(bool shown);
 

@@ -42,8 +42,8 @@ inline void KeepBottomRowHarmless(Game& game) {
 // highlights its cell and applies it. The cell highlighted last gets its own
 // colour back, so each selection repaints the same few labels.
 inline void UndoSelection(Game& game, int highlightedColumn) {
-  game.state.HighlightPlaced = 0;
-  game.state.ScoreGate = 0;
+  game.state.HighlightPlaced = kHighlightNotPlaced;
+  game.state.ScoreGate = kGateOpen;
   LabelControl& cell = game.controls.Label[CellLabelNumber(highlightedColumn, 0)];
   cell.backColour = game.state.SavedColours[highlightedColumn];
 }

@@ -32,7 +32,7 @@ BENCHMARK(BM_ScrollNothingChanged);
 // The key is down, as the window's key-state feeder leaves it.
 void BM_Move(benchmark::State& state) {
   Game game = PlayingGame();
-  game.keys.Press(kVirtualKeyRight);
+  PressKey(game, kVirtualKeyRight);
   for (auto _ : state) {
     KeepBottomRowHarmless(game);
     benchmark::DoNotOptimize(Form1KeyDown(game));

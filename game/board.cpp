@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "cell_codes.h"
 #include "label_number.h"
 #include "render.h"
 
@@ -10,11 +11,6 @@ namespace tavrilo {
 namespace {
 constexpr int kGeneratedCodeCount = 20;
 constexpr double kHardModeScore = 4000;
-// In hard mode a "-5" of code 16 becomes a "B", a "-1" of code 17 a "-25".
-constexpr CellCode kHardenedMinusFive = 16;
-constexpr CellCode kHardMinusFiveReplacement = 11;
-constexpr CellCode kHardenedMinusOne = 17;
-constexpr CellCode kHardMinusOneReplacement = 20;
 constexpr const char* kHardModeFrameCaption = "OK";
 }  // namespace
 
@@ -43,8 +39,9 @@ void GenerateIncomingRow(Game& game) {
     cell = GenerateCode(game.random);
     const double score = ReadLabelNumber(game.controls.Label[kScoreLabel].caption);
     if (score > kHardModeScore) {
-      if (cell == kHardenedMinusFive) cell = kHardMinusFiveReplacement;
-      if (cell == kHardenedMinusOne) cell = kHardMinusOneReplacement;
+      for (const HardModeSwap& swap : kHardModeSwaps) {
+        if (cell == swap.from) cell = swap.to;
+      }
       game.controls.Frame1.caption = kHardModeFrameCaption;
     }
   }

@@ -11,10 +11,23 @@ namespace tavrilo {
 inline constexpr int kHighestCellCode = 20;
 inline constexpr int kCellCodeCount = kHighestCellCode + 1;
 
-struct CellStyle {
+// What applying a cell does to the score.
+struct ScoreEffect {
+  enum class Kind { AddDelta, ResetToZero, EndProgram };
+  Kind kind;
+  double delta = 0;  // AddDelta only
+
+  static constexpr ScoreEffect Add(double delta) { return {Kind::AddDelta, delta}; }
+  static constexpr ScoreEffect ResetToZero() { return {Kind::ResetToZero}; }
+  static constexpr ScoreEffect EndProgram() { return {Kind::EndProgram}; }
+};
+
+// How a code looks in its cell label and what it does to the score.
+struct CellCodeEntry {
   std::string_view caption;
   Colour backColour;
   Colour foreColour;
+  ScoreEffect effect;
 };
 
 namespace cell_colours {
@@ -27,63 +40,85 @@ inline constexpr Colour kRed = 0x000000FF;
 inline constexpr Colour kWhite = 0x00FFFFFF;
 }  // namespace cell_colours
 
-// How each code looks in its cell label, indexed by code.
-inline constexpr std::array<CellStyle, kCellCodeCount> kCellStyles = [] {
+// Every code, indexed by code. Six captions have two codes each; the two
+// look and score alike, and only the hard-mode swaps tell them apart.
+inline constexpr std::array<CellCodeEntry, kCellCodeCount> kCellCodeTable = [] {
   using namespace cell_colours;
   constexpr Colour text = kWindowTextColour;
-  return std::array<CellStyle, kCellCodeCount>{{
-      {"+1", kCream, text},       // 0: only a cell never filled
-      {"-1", kCream, text},       // 1
-      {"+5", kCream, text},       // 2
-      {"-5", kCream, text},       // 3
-      {"+10", kCream, text},      // 4
-      {"-10", kCream, text},      // 5
-      {"+15", kCream, text},      // 6
-      {"-15", kCream, text},      // 7
-      {"+25", kCream, text},      // 8
-      {"T", kPaleGreen, text},    // 9
-      {"P", kLightBlue, text},    // 10
-      {"B", kLightYellow, text},  // 11
-      {"Z", kDarkRed, kWhite},    // 12
-      {"Z", kDarkRed, kWhite},    // 13
-      {"End", kRed, kWhite},      // 14
-      {"-10", kCream, text},      // 15
-      {"-5", kCream, text},       // 16
-      {"-1", kCream, text},       // 17
-      {"+1", kCream, text},       // 18
-      {"+5", kCream, text},       // 19
-      {"-25", kCream, text},      // 20
-  }};
-}();
-
-// What applying a cell does to the score.
-enum class ScoreEffectKind { AddDelta, ResetToZero, EndProgram };
-
-struct ScoreEffect {
-  ScoreEffectKind kind;
-  double delta;  // AddDelta only
-};
-
-inline constexpr std::array<ScoreEffect, kCellCodeCount> kScoreEffects = [] {
-  using enum ScoreEffectKind;
-  return std::array<ScoreEffect, kCellCodeCount>{{
-      {AddDelta, 1},    {AddDelta, -1},   {AddDelta, 5},   {AddDelta, -5},  {AddDelta, 10},  {AddDelta, -10},
-      {AddDelta, 15},   {AddDelta, -15},  {AddDelta, 25},  {AddDelta, 500}, {AddDelta, 100}, {AddDelta, -200},
-      {ResetToZero, 0}, {ResetToZero, 0}, {EndProgram, 0}, {AddDelta, -10}, {AddDelta, -5},  {AddDelta, -1},
-      {AddDelta, 1},    {AddDelta, 5},    {AddDelta, -25},
+  constexpr auto add = ScoreEffect::Add;
+  return std::array<CellCodeEntry, kCellCodeCount>{{
+      {"+1", kCream, text, add(1)},                         // 0: only a cell never filled
+      {"-1", kCream, text, add(-1)},                        // 1
+      {"+5", kCream, text, add(5)},                         // 2
+      {"-5", kCream, text, add(-5)},                        // 3
+      {"+10", kCream, text, add(10)},                       // 4
+      {"-10", kCream, text, add(-10)},                      // 5
+      {"+15", kCream, text, add(15)},                       // 6
+      {"-15", kCream, text, add(-15)},                      // 7
+      {"+25", kCream, text, add(25)},                       // 8
+      {"T", kPaleGreen, text, add(500)},                    // 9
+      {"P", kLightBlue, text, add(100)},                    // 10
+      {"B", kLightYellow, text, add(-200)},                 // 11
+      {"Z", kDarkRed, kWhite, ScoreEffect::ResetToZero()},  // 12
+      {"Z", kDarkRed, kWhite, ScoreEffect::ResetToZero()},  // 13
+      {"End", kRed, kWhite, ScoreEffect::EndProgram()},     // 14
+      {"-10", kCream, text, add(-10)},                      // 15
+      {"-5", kCream, text, add(-5)},                        // 16
+      {"-1", kCream, text, add(-1)},                        // 17
+      {"+1", kCream, text, add(1)},                         // 18
+      {"+5", kCream, text, add(5)},                         // 19
+      {"-25", kCream, text, add(-25)},                      // 20
   }};
 }();
 
 // Codes by what they show, for the places that need a particular one.
+inline constexpr CellCode kNeverFilledCode = 0;
+inline constexpr CellCode kMinusOneCode = 1;
+inline constexpr CellCode kPlusFiveCode = 2;
 inline constexpr CellCode kMinusFiveCode = 3;
 inline constexpr CellCode kPlusTenCode = 4;
+inline constexpr CellCode kMinusTenCode = 5;
+inline constexpr CellCode kPlusFifteenCode = 6;
 inline constexpr CellCode kTreasureCode = 9;  // "T"
+inline constexpr CellCode kBombCode = 11;     // "B"
 inline constexpr CellCode kZeroCode = 12;     // "Z"
 inline constexpr CellCode kEndCode = 14;
+inline constexpr CellCode kSecondMinusFiveCode = 16;
+inline constexpr CellCode kSecondMinusOneCode = 17;
 inline constexpr CellCode kPlusOneCode = 18;
-static_assert(kCellStyles[kMinusFiveCode].caption == "-5" && kCellStyles[kPlusTenCode].caption == "+10" &&
-              kCellStyles[kTreasureCode].caption == "T" && kCellStyles[kZeroCode].caption == "Z" &&
-              kCellStyles[kEndCode].caption == "End" &&
-              kCellStyles[kPlusOneCode].caption == "+1");
+inline constexpr CellCode kMinusTwentyFiveCode = 20;
+
+// In hard mode a new row's second "-5" becomes a "B" and its second "-1" a
+// "-25"; codes 3 and 1 stay. The swaps run in this order, and none feeds the
+// next.
+struct HardModeSwap {
+  CellCode from;
+  CellCode to;
+};
+inline constexpr std::array<HardModeSwap, 2> kHardModeSwaps = {{
+    {kSecondMinusFiveCode, kBombCode},
+    {kSecondMinusOneCode, kMinusTwentyFiveCode},
+}};
+
+constexpr bool Shows(CellCode code, std::string_view caption) {
+  return kCellCodeTable[code].caption == caption;
+}
+static_assert(Shows(kNeverFilledCode, "+1") && Shows(kMinusOneCode, "-1") && Shows(kPlusFiveCode, "+5") &&
+              Shows(kMinusFiveCode, "-5") && Shows(kPlusTenCode, "+10") && Shows(kMinusTenCode, "-10") &&
+              Shows(kPlusFifteenCode, "+15") && Shows(kTreasureCode, "T") && Shows(kBombCode, "B") &&
+              Shows(kZeroCode, "Z") && Shows(kEndCode, "End") && Shows(kSecondMinusFiveCode, "-5") &&
+              Shows(kSecondMinusOneCode, "-1") && Shows(kPlusOneCode, "+1") &&
+              Shows(kMinusTwentyFiveCode, "-25"));
+
+// The table's entry whose caption is the given one; a caption no code shows
+// looks like any number cell.
+constexpr CellCodeEntry EntryShowing(std::string_view caption) {
+  for (const CellCodeEntry& entry : kCellCodeTable) {
+    if (entry.caption == caption) return entry;
+  }
+  CellCodeEntry number = kCellCodeTable[kPlusOneCode];
+  number.caption = caption;
+  return number;
+}
 
 }  // namespace tavrilo

@@ -16,8 +16,6 @@ constexpr std::int32_t kSwingStep = 50;       // ms
 constexpr std::int32_t kLowerTurn = 100;      // ms
 constexpr std::int32_t kUpperTurn = 500;      // ms
 constexpr std::int32_t kBaseInterval = 500;   // ms
-constexpr std::int16_t kSpeedingUp = 1;
-constexpr std::int16_t kSlowingDown = 0;
 
 void SwingPace(Game& game) {
   std::int32_t& interval = game.controls.Timer1.interval;
@@ -37,7 +35,7 @@ Outcome ScrollStep(Game& game) {
 }
 
 Outcome ScoreAfterScroll(Game& game) {
-  game.state.ScoreGate = 0;
+  game.state.ScoreGate = kGateOpen;
   if (ApplyCursorCell(game) == Outcome::ProgramEnded) return Outcome::ProgramEnded;
   AdvanceLevelNumbers(game);
   return Outcome::Continue;

@@ -1,5 +1,6 @@
 #include "controls.h"
 
+#include <array>
 #include <string_view>
 
 #include "cell_codes.h"
@@ -24,15 +25,19 @@ constexpr std::string_view kDesignedCells[kShownRows][kShownColumns] = {
     {"+1", "-10", "T", "P", "B", "Z", "+5", "+20"},
 };
 
-LabelControl DesignedCell(std::string_view caption) {
-  using namespace cell_colours;
-  LabelControl cell{std::string(caption), kCream, kWindowTextColour, true};
-  if (caption == "T") cell.backColour = kPaleGreen;
-  if (caption == "P") cell.backColour = kLightBlue;
-  if (caption == "B") cell.backColour = kLightYellow;
-  if (caption == "Z") cell = {"Z", kDarkRed, kWhite, true};
-  if (caption == "End") cell = {"End", kRed, kWhite, true};
-  return cell;
+// A designed cell looks like the code that shows its caption; the "+20",
+// which no code shows, like any number. Looked up once, by the compiler.
+constexpr auto kDesignedLooks = [] {
+  std::array<std::array<CellCodeEntry, kShownColumns>, kShownRows> looks{};
+  for (int row = 0; row < kShownRows; ++row) {
+    for (int col = 0; col < kShownColumns; ++col) looks[row][col] = EntryShowing(kDesignedCells[row][col]);
+  }
+  return looks;
+}();
+
+LabelControl DesignedCell(int col, int row) {
+  const CellCodeEntry& look = kDesignedLooks[kShownRows - 1 - row][col];
+  return {std::string(look.caption), look.backColour, look.foreColour, true};
 }
 
 }  // namespace
@@ -47,7 +52,7 @@ Form1Controls Form1Controls::Designed() {
   }
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kShownColumns; ++col) {
-      label[CellLabelNumber(col, row)] = DesignedCell(kDesignedCells[kShownRows - 1 - row][col]);
+      label[CellLabelNumber(col, row)] = DesignedCell(col, row);
     }
   }
   label[CellLabelNumber(1, 0)].backColour = kHighlightColour;

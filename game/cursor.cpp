@@ -9,8 +9,6 @@ namespace tavrilo {
 
 namespace {
 
-constexpr std::int16_t kGateOpen = 0;
-constexpr std::int16_t kGateClosed = 1;
 // Parked in CursorCol once a move's arm has run, so no later test matches.
 constexpr std::int16_t kMoveDoneMarker = 10;
 
@@ -33,7 +31,7 @@ Outcome MoveCursor(Game& game, const Destinations& destinationOf) {
     if (state.CursorCol != col) continue;
     const std::int16_t destination = destinationOf[col];
     state.CursorCol = destination;
-    state.HighlightPlaced = 0;
+    state.HighlightPlaced = kHighlightNotPlaced;
     BottomLabel(game, col).backColour = state.SavedColours[col];
     if (SelectBottomCell(game, destination) == Outcome::ProgramEnded) return Outcome::ProgramEnded;
     state.SavedCursorCol = state.CursorCol;
@@ -48,10 +46,10 @@ Outcome MoveCursor(Game& game, const Destinations& destinationOf) {
 
 Outcome SelectBottomCell(Game& game, int column) {
   GameState& state = game.state;
-  if (state.HighlightPlaced == 0) {
+  if (state.HighlightPlaced == kHighlightNotPlaced) {
     SaveBottomColours(game);
     BottomLabel(game, column).backColour = kHighlightColour;
-    state.HighlightPlaced = 1;
+    state.HighlightPlaced = kHighlightPlaced;
   }
   state.CursorCol = static_cast<std::int16_t>(column);
   return ApplyCursorCell(game);
@@ -71,16 +69,16 @@ Outcome ApplyCursorCell(Game& game) {
       if (state.CursorCol == col) code = state.Board[col][0];
     }
     if (code >= 0 && code <= kHighestCellCode) {
-      const ScoreEffect& effect = kScoreEffects[code];
+      const ScoreEffect& effect = kCellCodeTable[code].effect;
       std::string& score = game.controls.Label[kScoreLabel].caption;
       switch (effect.kind) {
-        case ScoreEffectKind::AddDelta:
+        case ScoreEffect::Kind::AddDelta:
           AddToLabelNumber(score, effect.delta);
           break;
-        case ScoreEffectKind::ResetToZero:
+        case ScoreEffect::Kind::ResetToZero:
           score = WriteLabelNumber(0);
           break;
-        case ScoreEffectKind::EndProgram:
+        case ScoreEffect::Kind::EndProgram:
           game.ended = true;
           return Outcome::ProgramEnded;
       }

@@ -13,7 +13,7 @@ constexpr const char* kRightCaption = "Right";
 
 // Every event after the program has ended is lost with it.
 template <typename Handler>
-Outcome Deliver(Game& game, Handler handler) {
+Outcome UnlessEnded(Game& game, Handler handler) {
   if (game.ended) return Outcome::ProgramEnded;
   return handler();
 }
@@ -21,9 +21,9 @@ Outcome Deliver(Game& game, Handler handler) {
 
 void Form1Load(Game& game) {
   GameState& state = game.state;
-  state.HighlightPlaced = 0;
-  state.ScoreGate = 0;
-  state.SpeedDirection = 1;
+  state.HighlightPlaced = kHighlightNotPlaced;
+  state.ScoreGate = kGateOpen;
+  state.SpeedDirection = kSpeedingUp;
   for (int col = 0; col < kShownColumns; ++col) state.SavedColours[col] = 0;
   FillBoard(game);
   RenderBoard(game);
@@ -31,7 +31,7 @@ void Form1Load(Game& game) {
 }
 
 Outcome Form1KeyDown(Game& game) {
-  return Deliver(game, [&] {
+  return UnlessEnded(game, [&] {
     if (game.keys.Query(kVirtualKeyLeft) != 0) {
       game.controls.Form1.caption = kLeftCaption;
       return MoveCursorLeft(game);
@@ -45,22 +45,28 @@ Outcome Form1KeyDown(Game& game) {
 }
 
 Outcome BottomCellClick(Game& game, int column) {
-  return Deliver(game, [&] {
+  return UnlessEnded(game, [&] {
     if (column < 0 || column >= kShownColumns) return Outcome::Continue;
     return SelectBottomCell(game, column);
   });
 }
 
 Outcome Frame1Click(Game& game) {
-  return Deliver(game, [&] { return ScrollStep(game); });
+  return UnlessEnded(game, [&] { return ScrollStep(game); });
 }
 
 Outcome Timer1Tick(Game& game) {
-  return Deliver(game, [&] {
+  return UnlessEnded(game, [&] {
     if (!game.controls.Timer1.enabled) return Outcome::Continue;
     return ClockTick(game);
   });
 }
+
+void PressKey(Game& game, int virtualKey) { game.keys.Press(virtualKey); }
+
+void ReleaseKey(Game& game, int virtualKey) { game.keys.Release(virtualKey); }
+
+void ReleaseAllKeys(Game& game) { game.keys.ReleaseAll(); }
 
 Game StartedGame() {
   Game game;

@@ -33,6 +33,14 @@ Outcome BottomCellClick(Game& game, int column);  // Label7..Label14
 Outcome Frame1Click(Game& game);
 Outcome Timer1Tick(Game& game);  // runs ClockTick only while Timer1 is enabled
 
+// The keyboard, as the platform's key-state query sees it: a virtual key
+// going down or up, or every key let go because the keyboard went elsewhere.
+// Only the Left and Right arrows are tracked; the query reads them at the
+// next key-down event.
+void PressKey(Game& game, int virtualKey);
+void ReleaseKey(Game& game, int virtualKey);
+void ReleaseAllKeys(Game& game);
+
 // A fresh game right after the main window's Load handler.
 Game StartedGame();
 

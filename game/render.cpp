@@ -10,7 +10,7 @@ void LoadCellStyle(Game& game) {
   const CellCode cell = game.state.Board[game.render.RenderCol][game.render.RenderRow];
   // A code outside the table leaves the buffer as it was.
   if (cell < 0 || cell > kHighestCellCode) return;
-  const CellStyle& style = kCellStyles[cell];
+  const CellCodeEntry& style = kCellCodeTable[cell];
   LabelControl& buffer = game.controls.Label[kStyleBufferLabel];
   buffer.caption = style.caption;
   buffer.backColour = style.backColour;

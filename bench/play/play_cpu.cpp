@@ -13,8 +13,8 @@
 #include <cstdlib>
 
 #include "bench/bench_games.h"
-#include "game_application.h"
-#include "main_window.h"
+#include "ui/main/game_application.h"
+#include "ui/main/main_window.h"
 
 namespace tavrilo::bench {
 namespace {
@@ -23,7 +23,6 @@ constexpr int kDefaultSeconds = 20;
 constexpr int kWarmUpMs = 1000;
 constexpr std::int32_t kFastestInterval = 50;
 constexpr std::int16_t kLastTickBeforeScroll = 7;
-constexpr std::int16_t kSpeedingUp = 1;
 // Above 2500 points every scroll swings the pace instead of resetting it.
 constexpr const char* kSwingingScore = "3000";
 

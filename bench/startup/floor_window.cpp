@@ -1,9 +1,10 @@
 // The floor for the start-up benchmark: the game's main window built from
-// stock Qt Widgets, with no game in it. It has what the game's window has
-// when it first shows (the background picture, a captioned frame of 50
-// coloured labels, seven labels on the picture, the logo, the icon, the same
-// fonts, a stopped timer) and nothing more, so the game's start can be set
-// against the cost of simply showing such a window with Qt.
+// stock Qt Widgets, with no game in it; only the icon and the fonts are the
+// game's own. It has what the game's window has when it first shows (the
+// background picture, a captioned frame of 50 coloured labels, seven labels
+// on the picture, the logo, the icon, the same fonts, a stopped timer) and
+// nothing more, so the game's start can be set against the cost of simply
+// showing such a window with Qt.
 
 #include <QApplication>
 #include <QFrame>
@@ -14,6 +15,9 @@
 #include <QTimer>
 #include <QWidget>
 #include <array>
+
+#include "ui/common/program_icon.h"
+#include "ui/common/window_fonts.h"
 
 namespace {
 
@@ -62,8 +66,6 @@ constexpr int kTickPitch = 540;
 constexpr int kTickWidth = 555;
 constexpr int kTickHeight = 135;
 
-constexpr int kWindowFontPixels = 11;
-constexpr int kLevelFontPixels = 13;
 constexpr int kTimerInterval = 500;
 
 // The board as designed, top row first.
@@ -94,17 +96,6 @@ QColor CellBack(const QString& caption) {
 QColor CellFore(const QString& caption) {
   const bool light = caption == QLatin1String("Z") || caption == QLatin1String("End");
   return light ? QColor(Qt::white) : QColor(Qt::black);
-}
-
-// The fonts the game asks for, with the same rendering options.
-QFont StandInFont(int pixelSize) {
-  QFont font(QStringLiteral("Liberation Sans"));
-  font.setStyleHint(QFont::SansSerif);
-  font.setPixelSize(pixelSize);
-  font.setHintingPreference(QFont::PreferFullHinting);
-  font.setStyleStrategy(QFont::StyleStrategy(QFont::PreferAntialias | QFont::NoSubpixelAntialias));
-  font.setKerning(false);
-  return font;
 }
 
 class PictureWindow final : public QWidget {
@@ -142,7 +133,7 @@ QLabel* BorderedLabel(const QString& caption, const Twips& at, QColor back, QCol
 QLabel* LevelLabel(const QString& caption, const Twips& at, QWidget* parent) {
   auto* label = new QLabel(caption, parent);
   label->setGeometry(at.Pixels());
-  label->setFont(StandInFont(kLevelFontPixels));
+  label->setFont(tavrilo::LevelFont());
   label->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   return label;
 }
@@ -185,24 +176,17 @@ void AddLevels(QWidget* window) {
   LevelLabel(QStringLiteral("WEB"), kWebLink, window);
 }
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/assets/icon-32.png"), QSize(32, 32));
-  return icon;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
   QApplication::setApplicationName(QStringLiteral("Floor"));
-  QApplication::setWindowIcon(ProgramIcon());
+  QApplication::setWindowIcon(tavrilo::ProgramIcon());
 
   PictureWindow window;
   window.setWindowTitle(QStringLiteral("Tavrilo"));
-  window.setWindowIcon(ProgramIcon());
-  window.setFont(StandInFont(kWindowFontPixels));
+  window.setWindowIcon(tavrilo::ProgramIcon());
+  window.setFont(tavrilo::WindowFont());
   window.setGeometry(kClientArea.Pixels());
 
   auto* frame = new QFrame(&window);

@@ -4,7 +4,9 @@
 // window is painted into the backing store and flushed before the next
 // event. Counters tell how many labels each event changed and repainted,
 // and how many repainted needlessly: neither their look nor the part of
-// them left uncovered by their neighbours had changed.
+// them left uncovered by their neighbours had changed. Paints are counted
+// by an event filter on the labels and the frame, only while the census
+// runs, so that the timed events go through the window alone.
 
 #include <benchmark/benchmark.h>
 
@@ -13,13 +15,16 @@
 #include <array>
 
 #include "bench/bench_games.h"
-#include "frame_view.h"
-#include "label_view.h"
-#include "main_window.h"
+#include "tests/support/paint_counter.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
 #include "window_rig.h"
 
 namespace tavrilo::bench {
 namespace {
+
+using testing::PaintCounter;
 
 constexpr int kCensusEvents = 64;
 
@@ -34,15 +39,20 @@ struct LabelSnapshot {
   int framePaints = 0;
 };
 
-LabelSnapshot Snapshot(const MainWindow& window) {
+LabelSnapshot Snapshot(const MainWindow& window, const PaintCounter& paints) {
   LabelSnapshot snapshot;
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
     snapshot.shown[n] = window.label(n).shown();
     snapshot.uncovered[n] = window.label(n).visibleRegion();
-    snapshot.paints[n] = window.label(n).paintCount();
+    snapshot.paints[n] = paints.paints(window.label(n));
   }
-  snapshot.framePaints = window.frame().paintCount();
+  snapshot.framePaints = paints.paints(window.frame());
   return snapshot;
+}
+
+void WatchPaints(PaintCounter& paints, MainWindow& window) {
+  for (int n = 1; n <= kHighestLabelNumber; ++n) paints.Watch(window.label(n));
+  paints.Watch(window.frame());
 }
 
 struct Census {
@@ -51,22 +61,18 @@ struct Census {
   int cellsRepainted = 0;
   int needlessRepaints = 0;
   int framePaints = 0;
-  int changesNotReported = 0;
 
-  void Add(const MainWindow& window, const LabelSnapshot& before, const LabelSnapshot& after) {
-    int changedNow = 0;
+  void Add(const LabelSnapshot& before, const LabelSnapshot& after) {
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
       const bool labelChanged = after.shown[n] != before.shown[n];
       const bool uncoveredChanged = after.uncovered[n] != before.uncovered[n];
       const bool labelPainted = after.paints[n] != before.paints[n];
-      changedNow += labelChanged ? 1 : 0;
+      changed += labelChanged ? 1 : 0;
       repainted += labelPainted ? 1 : 0;
       cellsRepainted += labelPainted && IsCellLabel(n) ? 1 : 0;
       needlessRepaints += labelPainted && !labelChanged && !uncoveredChanged ? 1 : 0;
     }
-    changed += changedNow;
     framePaints += after.framePaints - before.framePaints;
-    changesNotReported += changedNow != window.labelsChangedByLastEvent() ? 1 : 0;
   }
 };
 
@@ -77,7 +83,6 @@ void Report(benchmark::State& state, const Census& census) {
   state.counters["cells_repainted"] = perEvent(census.cellsRepainted);
   state.counters["needless_repaints"] = perEvent(census.needlessRepaints);
   state.counters["frame_repaints"] = perEvent(census.framePaints);
-  if (census.changesNotReported != 0) state.SkipWithError("the window miscounted the labels it changed");
 }
 
 // Counts what the event changes and repaints over a few untimed rounds,
@@ -92,12 +97,16 @@ void RunEvent(benchmark::State& state, Game game, Rig rig, Event event) {
   event(window);
   RepaintNow();
   Census census;
-  for (int i = 0; i < kCensusEvents; ++i) {
-    rig(window);
-    const LabelSnapshot before = Snapshot(window);
-    event(window);
-    RepaintNow();
-    census.Add(window, before, Snapshot(window));
+  {
+    PaintCounter paints;
+    WatchPaints(paints, window);
+    for (int i = 0; i < kCensusEvents; ++i) {
+      rig(window);
+      const LabelSnapshot before = Snapshot(window, paints);
+      event(window);
+      RepaintNow();
+      census.Add(before, Snapshot(window, paints));
+    }
   }
   for (auto _ : state) {
     rig(window);

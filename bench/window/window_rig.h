@@ -9,7 +9,7 @@
 #include <Qt>
 
 #include "game/game.h"
-#include "main_window.h"
+#include "ui/main/main_window.h"
 
 class QWidget;
 

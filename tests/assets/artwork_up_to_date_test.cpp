@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cstdlib>
 
-#include "artwork.h"
+#include "tools/assets/artwork.h"
 
 namespace tavrilo::assets_test {
 namespace {

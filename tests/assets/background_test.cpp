@@ -7,6 +7,7 @@
 #include <array>
 
 #include "colour_probe.h"
+#include "tests/support/case_name.h"
 
 namespace tavrilo::assets_test {
 namespace {
@@ -98,7 +99,8 @@ TEST_P(BackgroundPicture, DarkLineRunsDownColumn138) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, BackgroundPicture,
-                         ::testing::Values(":/assets/background.jpg", ":/assets/background@2x.jpg"));
+                         ::testing::Values(":/assets/background.jpg", ":/assets/background@2x.jpg"),
+                         [](const auto& info) { return tavrilo::testing::ResourceCaseName(info.param); });
 
 }  // namespace
 }  // namespace tavrilo::assets_test

@@ -8,6 +8,8 @@
 #include <QtEndian>
 #include <array>
 
+#include "tests/support/case_name.h"
+
 namespace tavrilo::assets_test {
 namespace {
 
@@ -45,7 +47,8 @@ TEST_P(TitleBarIcon, ShowsAWhiteWindowOnAClearGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Resources, TitleBarIcon,
-                         ::testing::Values(":/assets/icon-16.png", ":/assets/icon-32.png"));
+                         ::testing::Values(":/assets/icon-16.png", ":/assets/icon-32.png"),
+                         [](const auto& info) { return tavrilo::testing::ResourceCaseName(info.param); });
 
 struct IcoEntry {
   int size;

@@ -5,6 +5,8 @@
 #include <QSize>
 #include <QString>
 
+#include "tests/support/case_name.h"
+
 namespace tavrilo::assets_test {
 namespace {
 
@@ -31,7 +33,10 @@ INSTANTIATE_TEST_SUITE_P(Resources, EmbeddedPicture,
                                            ResourceCase{":/assets/web.jpg", {720, 543}},
                                            ResourceCase{":/assets/web@2x.jpg", {1440, 1086}},
                                            ResourceCase{":/assets/icon-16.png", {16, 16}},
-                                           ResourceCase{":/assets/icon-32.png", {32, 32}}));
+                                           ResourceCase{":/assets/icon-32.png", {32, 32}}),
+                         [](const auto& info) {
+                           return tavrilo::testing::ResourceCaseName(info.param.path);
+                         });
 
 // The windows load the @2x file on dense screens and rely on it keeping the
 // logical size of the plain one.

@@ -6,6 +6,7 @@
 #include <QRect>
 
 #include "colour_probe.h"
+#include "tests/support/case_name.h"
 
 namespace tavrilo::assets_test {
 namespace {
@@ -63,8 +64,8 @@ TEST_P(WebPicture, LetteringStandsInTheHeaderOnly) {
             rightOfIt.width() * rightOfIt.height());
 }
 
-INSTANTIATE_TEST_SUITE_P(BothScales, WebPicture,
-                         ::testing::Values(":/assets/web.jpg", ":/assets/web@2x.jpg"));
+INSTANTIATE_TEST_SUITE_P(BothScales, WebPicture, ::testing::Values(":/assets/web.jpg", ":/assets/web@2x.jpg"),
+                         [](const auto& info) { return tavrilo::testing::ResourceCaseName(info.param); });
 
 class LogoPicture : public ::testing::TestWithParam<const char*> {};
 
@@ -80,7 +81,8 @@ TEST_P(LogoPicture, LetteringFillsItsSpanOnTheHeadersGround) {
 }
 
 INSTANTIATE_TEST_SUITE_P(BothScales, LogoPicture,
-                         ::testing::Values(":/assets/logo.jpg", ":/assets/logo@2x.jpg"));
+                         ::testing::Values(":/assets/logo.jpg", ":/assets/logo@2x.jpg"),
+                         [](const auto& info) { return tavrilo::testing::ResourceCaseName(info.param); });
 
 }  // namespace
 }  // namespace tavrilo::assets_test

@@ -15,7 +15,7 @@ TEST_F(BoardTest, ShiftMovesEveryRowDownAndKeepsTheIncomingRow) {
   ShiftRowsDown(game);
   for (int row = 0; row < kShownRows; ++row) EXPECT_EQ(Board(3, row), row + 2) << row;
   EXPECT_EQ(Board(3, kIncomingRow), 6);
-  EXPECT_EQ(Cell(3, 0).caption, kCellStyles[2].caption);
+  EXPECT_EQ(Cell(3, 0).caption, kCellCodeTable[kPlusFiveCode].caption);
 }
 
 TEST_F(BoardTest, FirstScrollShowsTheNeverFilledRowAsCodeZero) {
@@ -35,7 +35,7 @@ TEST_F(BoardTest, SecondScrollShowsTheRowDealtAtTheFirst) {
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);
   for (int col = 0; col < kShownColumns; ++col) {
     EXPECT_EQ(Board(col, 4), dealt[col]);
-    EXPECT_EQ(Cell(col, 4).caption, kCellStyles[dealt[col]].caption);
+    EXPECT_EQ(Cell(col, 4).caption, kCellCodeTable[dealt[col]].caption);
   }
 }
 
@@ -61,8 +61,8 @@ std::array<int, kCellCodeCount> DealRows(Game& game, int rows) {
 TEST_F(BoardTest, AtExactly4000NothingIsReplaced) {
   Score() = "4000";
   const auto dealt = DealRows(game, 50);
-  EXPECT_GT(dealt[16], 0);
-  EXPECT_GT(dealt[17], 0);
+  EXPECT_GT(dealt[kSecondMinusFiveCode], 0);
+  EXPECT_GT(dealt[kSecondMinusOneCode], 0);
   EXPECT_EQ(game.controls.Frame1.caption, "Morvantel");
 }
 
@@ -71,13 +71,13 @@ TEST_F(BoardTest, Above4000MinusFiveAndMinusOneTurnHarsh) {
   Score() = "4001";
   const auto dealt = DealRows(game, 50);
   const auto plain = DealRows(plainGame, 50);
-  EXPECT_EQ(dealt[16], 0);
-  EXPECT_EQ(dealt[17], 0);
-  EXPECT_EQ(dealt[11], plain[11] + plain[16]);
-  EXPECT_EQ(dealt[20], plain[20] + plain[17]);
+  EXPECT_EQ(dealt[kSecondMinusFiveCode], 0);
+  EXPECT_EQ(dealt[kSecondMinusOneCode], 0);
+  EXPECT_EQ(dealt[kBombCode], plain[kBombCode] + plain[kSecondMinusFiveCode]);
+  EXPECT_EQ(dealt[kMinusTwentyFiveCode], plain[kMinusTwentyFiveCode] + plain[kSecondMinusOneCode]);
   // The other "-5" and "-1" codes stay.
-  EXPECT_EQ(dealt[3], plain[3]);
-  EXPECT_EQ(dealt[1], plain[1]);
+  EXPECT_EQ(dealt[kMinusFiveCode], plain[kMinusFiveCode]);
+  EXPECT_EQ(dealt[kMinusOneCode], plain[kMinusOneCode]);
   EXPECT_EQ(game.controls.Frame1.caption, "OK");
 }
 

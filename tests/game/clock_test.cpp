@@ -12,8 +12,8 @@ class ClockTest : public GameTest {
   void SetUp() override {
     FillBoardWith(kPlusOneCode);
     game.controls.Timer1.enabled = true;
-    game.state.ScoreGate = 1;
-    game.state.HighlightPlaced = 1;
+    game.state.ScoreGate = kGateClosed;
+    game.state.HighlightPlaced = kHighlightPlaced;
   }
   // Ticks until the clock has scrolled once, keeping the score where the
   // test put it so that the swing decision is the test's, and the board
@@ -31,8 +31,11 @@ class ClockTest : public GameTest {
 TEST_F(ClockTest, PaceSwingsBetween50And550AboveTheThreshold) {
   const std::int32_t expected[] = {450, 400, 350, 300, 250, 200, 150, 100, 50,  100, 150, 200, 250, 300, 350,
                                    400, 450, 500, 550, 500, 450, 400, 350, 300, 250, 200, 150, 100, 50,  100};
-  const std::int16_t directionAfter[] = {1, 1, 1, 1, 1, 1, 1, 1, 0, 0, 0, 0, 0, 0, 0,
-                                         0, 0, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0, 0};
+  constexpr std::int16_t up = kSpeedingUp;
+  constexpr std::int16_t down = kSlowingDown;
+  const std::int16_t directionAfter[] = {up,   up,   up,   up,   up,   up,   up,   up,   down, down,
+                                         down, down, down, down, down, down, down, down, up,   up,
+                                         up,   up,   up,   up,   up,   up,   up,   up,   down, down};
   for (int scroll = 0; scroll < 30; ++scroll) {
     ClockScrollAt("2501");
     EXPECT_EQ(Interval(), expected[scroll]) << "clock scroll " << scroll + 1;
@@ -48,9 +51,11 @@ TEST_F(ClockTest, AtOrBelowTheThresholdThePaceReturnsToBaseAndKeepsItsDirection)
     std::int32_t intervalAfter;
     std::int16_t directionAfter;
   };
+  constexpr std::int16_t up = kSpeedingUp;
+  constexpr std::int16_t down = kSlowingDown;
   const Case cases[] = {
-      {500, 1, "2500", 500, 1}, {500, 1, "2501", 450, 1}, {100, 1, "9000", 50, 0},
-      {500, 0, "2501", 550, 1}, {50, 0, "2500", 500, 0},  {500, 0, "-3", 500, 0},
+      {500, up, "2500", 500, up},   {500, up, "2501", 450, up},    {100, up, "9000", 50, down},
+      {500, down, "2501", 550, up}, {50, down, "2500", 500, down}, {500, down, "-3", 500, down},
   };
   for (const Case c : cases) {
     game.controls.Timer1.interval = c.interval;
@@ -65,7 +70,7 @@ TEST_F(ClockTest, AtOrBelowTheThresholdThePaceReturnsToBaseAndKeepsItsDirection)
 
 TEST_F(ClockTest, SlowestTurnAfterAPauseAtBase) {
   game.controls.Timer1.interval = 50;
-  game.state.SpeedDirection = 0;
+  game.state.SpeedDirection = kSlowingDown;
   ClockScrollAt("2000");
   ClockScrollAt("3000");
   EXPECT_EQ(Interval(), 550);
@@ -132,11 +137,11 @@ TEST_F(ClockTest, EndBroughtByAClockScrollStopsTheTick) {
 
 TEST(FirstFrameClick, ScrollsAppliesColumnZeroAndStartsTheClock) {
   Game game = StartedGame();
-  ASSERT_EQ(game.state.Board[0][1], 6);  // a "+15" moves into the bottom-left place
+  ASSERT_EQ(game.state.Board[0][1], kPlusFifteenCode);  // moves into the bottom-left place
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);
   EXPECT_EQ(game.controls.Label[7].backColour, kHighlightColour);
   EXPECT_TRUE(game.controls.Timer1.enabled);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
   EXPECT_EQ(game.controls.Label[kScoreLabel].caption, "1015");
   EXPECT_EQ(game.controls.Label[kBottomLevelLabel].caption, "2");
   ASSERT_EQ(Timer1Tick(game), Outcome::Continue);

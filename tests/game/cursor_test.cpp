@@ -5,6 +5,7 @@
 #include "game/clock.h"
 #include "game/render.h"
 #include "game_fixture.h"
+#include "tests/support/case_name.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -13,13 +14,14 @@ class CursorTest : public GameTest {
  protected:
   void SetUp() override {
     FillBoardWith(kPlusOneCode);
-    SetBottomRow({kPlusTenCode, 1, 2, kMinusFiveCode, 4, 5, 6, kTreasureCode});
+    SetBottomRow({kPlusTenCode, kMinusOneCode, kPlusFiveCode, kMinusFiveCode, kPlusTenCode, kMinusTenCode,
+                  kPlusFifteenCode, kTreasureCode});
     RenderBoard(game);
   }
   // As between events in play: a cell has been applied and the gate is shut.
   void StartPlay(int column) {
     ASSERT_EQ(SelectBottomCell(game, column), Outcome::Continue);
-    ASSERT_EQ(game.state.ScoreGate, 1);
+    ASSERT_EQ(game.state.ScoreGate, kGateClosed);
   }
 };
 
@@ -40,7 +42,7 @@ TEST_P(ScoreEffectTest, AppliesTheCellUnderTheCursor) {
   Score() = GetParam().scoreBefore;
   ASSERT_EQ(ApplyCursorCell(game), Outcome::Continue);
   EXPECT_EQ(Score(), GetParam().scoreAfter);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
   EXPECT_TRUE(game.controls.Timer1.enabled);
 }
 
@@ -54,7 +56,11 @@ INSTANTIATE_TEST_SUITE_P(EveryCode, ScoreEffectTest,
                                            EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"},
                                            EffectCase{15, "1000", "990"}, EffectCase{16, "1000", "995"},
                                            EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
-                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}));
+                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}),
+                         [](const auto& info) {
+                           return "Code" + std::to_string(info.param.code) + "At" +
+                                  CaseName(info.param.scoreBefore);
+                         });
 
 TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
   Board(2, 0) = kEndCode;
@@ -68,7 +74,7 @@ TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
 }
 
 TEST_F(CursorTest, ClosedGateAppliesNothingButStartsTheClock) {
-  game.state.ScoreGate = 1;
+  game.state.ScoreGate = kGateClosed;
   const Game before = game;
   ASSERT_EQ(ApplyCursorCell(game), Outcome::Continue);
   EXPECT_EQ(game.state, before.state);
@@ -85,8 +91,8 @@ TEST_F(CursorTest, FirstClickSavesColoursHighlightsAndApplies) {
   EXPECT_EQ(Cell(3, 0).backColour, kHighlightColour);
   EXPECT_EQ(Score(), "995");
   EXPECT_EQ(game.state.CursorCol, 3);
-  EXPECT_EQ(game.state.HighlightPlaced, 1);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.HighlightPlaced, kHighlightPlaced);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
   EXPECT_TRUE(game.controls.Timer1.enabled);
 }
 
@@ -117,8 +123,8 @@ TEST_F(CursorTest, MovesWrapAroundTheRow) {
   for (const MoveCase c : cases) {
     for (const bool left : {true, false}) {
       Game g = game;
-      g.state.HighlightPlaced = 1;
-      g.state.ScoreGate = 1;
+      g.state.HighlightPlaced = kHighlightPlaced;
+      g.state.ScoreGate = kGateClosed;
       g.state.CursorCol = c.from;
       ASSERT_EQ(left ? MoveCursorLeft(g) : MoveCursorRight(g), Outcome::Continue);
       const std::int16_t to = left ? c.leftTo : c.rightTo;
@@ -133,8 +139,8 @@ TEST_F(CursorTest, MoveWithTheGateClosedAppliesTheDestinationOnce) {
   StartPlay(0);                                        // "+10": 1010
   ASSERT_EQ(MoveCursorLeft(game), Outcome::Continue);  // onto "T"
   EXPECT_EQ(Score(), "1510");
-  EXPECT_EQ(game.state.ScoreGate, 1);
-  EXPECT_EQ(game.state.HighlightPlaced, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
+  EXPECT_EQ(game.state.HighlightPlaced, kHighlightPlaced);
 }
 
 TEST_F(CursorTest, MoveRestoresTheLeftCellAndSavesAfterTheRestore) {
@@ -157,13 +163,13 @@ TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
   EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
   EXPECT_EQ(Cell(1, 0).backColour, kHighlightColour);
   EXPECT_EQ(game.state.SavedColours[0], drawnColumnZero);
-  EXPECT_EQ(game.state.ScoreGate, 1);
+  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
 }
 
 TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
-  Board(0, 1) = kZeroCode;                              // comes down into column 0
+  Board(0, 1) = kZeroCode;                          // comes down into column 0
   ASSERT_EQ(Frame1Click(game), Outcome::Continue);  // and is highlighted there
-  const Colour drawnColumnZero = kCellStyles[kZeroCode].backColour;
+  const Colour drawnColumnZero = kCellCodeTable[kZeroCode].backColour;
   ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
   EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
@@ -178,11 +184,11 @@ TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourOfTheCellNowThere) {
     g.state.Board[1][1] = code;
     ASSERT_EQ(SelectBottomCell(g, 1), Outcome::Continue);
     ASSERT_EQ(ScrollStep(g), Outcome::Continue);
-    ASSERT_EQ(g.controls.Label[CellLabelNumber(1, 0)].caption, kCellStyles[code].caption);
+    ASSERT_EQ(g.controls.Label[CellLabelNumber(1, 0)].caption, kCellCodeTable[code].caption);
     ASSERT_EQ(MoveCursorRight(g), Outcome::Continue);
     const LabelControl& left = g.controls.Label[CellLabelNumber(1, 0)];
-    EXPECT_EQ(left.backColour, kCellStyles[code].backColour) << "code " << int(code);
-    EXPECT_EQ(left.foreColour, kCellStyles[code].foreColour) << "code " << int(code);
+    EXPECT_EQ(left.backColour, kCellCodeTable[code].backColour) << "code " << int(code);
+    EXPECT_EQ(left.foreColour, kCellCodeTable[code].foreColour) << "code " << int(code);
   }
 }
 
@@ -195,7 +201,7 @@ TEST_F(CursorTest, EndInsideAMoveStopsTheMove) {
   // the move's own application hit "End" and stopped before closing the gate.
   EXPECT_TRUE(game.ended);
   EXPECT_EQ(Score(), score);
-  EXPECT_EQ(game.state.ScoreGate, 0);
+  EXPECT_EQ(game.state.ScoreGate, kGateOpen);
 }
 
 }  // namespace

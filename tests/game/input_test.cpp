@@ -39,7 +39,7 @@ class KeyDownTest : public GameTest {
     ASSERT_EQ(BottomCellClick(game, 3), Outcome::Continue);
   }
   Outcome PressAndKeyDown(int virtualKey) {
-    game.keys.Press(virtualKey);
+    PressKey(game, virtualKey);
     return Form1KeyDown(game);
   }
 };
@@ -48,20 +48,20 @@ TEST_F(KeyDownTest, ArrowsMoveAndNameThemselvesInTheTitle) {
   ASSERT_EQ(PressAndKeyDown(kVirtualKeyLeft), Outcome::Continue);
   EXPECT_EQ(game.state.CursorCol, 2);
   EXPECT_EQ(game.controls.Form1.caption, "Left");
-  game.keys.Release(kVirtualKeyLeft);
+  ReleaseKey(game, kVirtualKeyLeft);
   ASSERT_EQ(PressAndKeyDown(kVirtualKeyRight), Outcome::Continue);
   EXPECT_EQ(game.state.CursorCol, 3);
   EXPECT_EQ(game.controls.Form1.caption, "Right");
 }
 
 TEST_F(KeyDownTest, LeftWinsWhenBothAreHeldAndRightIsNotQueried) {
-  game.keys.Press(kVirtualKeyRight);
+  PressKey(game, kVirtualKeyRight);
   ASSERT_EQ(PressAndKeyDown(kVirtualKeyLeft), Outcome::Continue);
   ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
   EXPECT_EQ(game.state.CursorCol, 1);
   // Right's press is still pending: it counts once Left is up.
-  game.keys.Release(kVirtualKeyLeft);
-  game.keys.Release(kVirtualKeyRight);
+  ReleaseKey(game, kVirtualKeyLeft);
+  ReleaseKey(game, kVirtualKeyRight);
   ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
   EXPECT_EQ(game.state.CursorCol, 2);
   EXPECT_EQ(game.controls.Form1.caption, "Right");
@@ -81,8 +81,8 @@ TEST_F(KeyDownTest, AnotherKeyAloneChangesNothing) {
 }
 
 TEST_F(KeyDownTest, APressMadeAwayCountsAtTheNextKeyDown) {
-  game.keys.Press(kVirtualKeyRight);
-  game.keys.Release(kVirtualKeyRight);
+  PressKey(game, kVirtualKeyRight);
+  ReleaseKey(game, kVirtualKeyRight);
   ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
   EXPECT_EQ(game.state.CursorCol, 4);
 }

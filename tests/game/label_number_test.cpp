@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tests/support/case_name.h"
+
 namespace tavrilo {
 namespace {
 
@@ -12,7 +14,6 @@ struct NumberCase {
 };
 
 void PrintTo(const NumberCase& c, std::ostream* out) { *out << c.before << " + " << c.delta; }
-
 
 class LabelNumberTest : public ::testing::TestWithParam<NumberCase> {};
 
@@ -27,7 +28,11 @@ INSTANTIATE_TEST_SUITE_P(Cases, LabelNumberTest,
                                            NumberCase{"-5", 5, "0"}, NumberCase{"-200", -25, "-225"},
                                            // Far beyond where printf's %g turns to an exponent.
                                            NumberCase{"123456789012345", 500, "123456789012845"},
-                                           NumberCase{"-99999999999999", -1, "-100000000000000"}));
+                                           NumberCase{"-99999999999999", -1, "-100000000000000"}),
+                         [](const auto& info) {
+                           return testing::CaseName(info.param.before) + "Plus" +
+                                  testing::CaseName(std::to_string(static_cast<long long>(info.param.delta)));
+                         });
 
 TEST(LabelNumber, ReadsTheTextsTheGameWrites) {
   EXPECT_EQ(ReadLabelNumber("1000"), 1000.0);

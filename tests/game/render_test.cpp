@@ -10,30 +10,12 @@ namespace {
 using RenderTest = GameTest;
 
 TEST_F(RenderTest, EveryCodeIsDrawnFromTheTableWhateverTheLabelShowedBefore) {
-  struct Look {
-    const char* caption;
-    Colour back;
-    Colour fore;
-  };
-  using namespace cell_colours;
-  const Look looks[kCellCodeCount] = {
-      {"+1", kCream, kWindowTextColour},    {"-1", kCream, kWindowTextColour},
-      {"+5", kCream, kWindowTextColour},    {"-5", kCream, kWindowTextColour},
-      {"+10", kCream, kWindowTextColour},   {"-10", kCream, kWindowTextColour},
-      {"+15", kCream, kWindowTextColour},   {"-15", kCream, kWindowTextColour},
-      {"+25", kCream, kWindowTextColour},   {"T", 0x00ABCFBB, kWindowTextColour},
-      {"P", 0x00FFC0C0, kWindowTextColour}, {"B", 0x0080FFFF, kWindowTextColour},
-      {"Z", 0x00000040, 0x00FFFFFF},        {"Z", 0x00000040, 0x00FFFFFF},
-      {"End", 0x000000FF, 0x00FFFFFF},      {"-10", kCream, kWindowTextColour},
-      {"-5", kCream, kWindowTextColour},    {"-1", kCream, kWindowTextColour},
-      {"+1", kCream, kWindowTextColour},    {"+5", kCream, kWindowTextColour},
-      {"-25", kCream, kWindowTextColour},
-  };
   for (int code = 0; code < kCellCodeCount; ++code) {
     Board(2, 3) = static_cast<CellCode>(code);
     Cell(2, 3) = {"stale", 0x00123456, 0x00654321, true};
     RenderBoard(game);
-    EXPECT_EQ(Cell(2, 3), (LabelControl{looks[code].caption, looks[code].back, looks[code].fore, true}))
+    const CellCodeEntry& entry = kCellCodeTable[code];
+    EXPECT_EQ(Cell(2, 3), (LabelControl{std::string(entry.caption), entry.backColour, entry.foreColour, true}))
         << code;
   }
 }
@@ -43,39 +25,39 @@ TEST_F(RenderTest, EachCellGoesToItsOwnLabel) {
     for (int col = 0; col < kShownColumns; ++col)
       Board(col, row) = static_cast<CellCode>(1 + (col + row) % 20);
   }
-  Board(0, 0) = 14;
-  Board(7, 4) = 9;
+  Board(0, 0) = kEndCode;
+  Board(7, 4) = kTreasureCode;
   RenderBoard(game);
   EXPECT_EQ(game.controls.Label[7].caption, "End");
   EXPECT_EQ(game.controls.Label[46].caption, "T");
-  EXPECT_EQ(game.controls.Label[15].caption, kCellStyles[Board(0, 1)].caption);
+  EXPECT_EQ(game.controls.Label[15].caption, kCellCodeTable[Board(0, 1)].caption);
   EXPECT_EQ(game.render, (RenderPosition{8, 5, 40}));
 }
 
 TEST_F(RenderTest, ACodeOutsideTheTableTakesTheBufferAsItWas) {
   FillBoardWith(kPlusTenCode);
-  Board(0, 1) = 9;
+  Board(0, 1) = kTreasureCode;
   Board(1, 1) = 42;
   RenderBoard(game);
   EXPECT_EQ(Cell(1, 1).caption, "T");
-  EXPECT_EQ(Cell(1, 1).backColour, 0x00ABCFBBU);
+  EXPECT_EQ(Cell(1, 1).backColour, cell_colours::kPaleGreen);
 }
 
 TEST_F(RenderTest, RenderRemovesTheHighlight) {
   HighlightCursorCell(game);
   ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);
   RenderBoard(game);
-  EXPECT_EQ(Cell(0, 0).backColour, kCellStyles[Board(0, 0)].backColour);
+  EXPECT_EQ(Cell(0, 0).backColour, kCellCodeTable[Board(0, 0)].backColour);
 }
 
 TEST_F(RenderTest, RenderSavesTheBottomRowAsDrawnNotAsHighlighted) {
-  SetBottomRow({kTreasureCode, kZeroCode, kPlusTenCode, kMinusFiveCode, kTreasureCode, kZeroCode, kPlusOneCode, 14});
+  SetBottomRow({kTreasureCode, kZeroCode, kPlusTenCode, kMinusFiveCode, kTreasureCode, kZeroCode, kPlusOneCode, kEndCode});
   Cell(3, 0).backColour = kHighlightColour;
   game.state.SavedColours[8] = 0x00123456;
   RenderBoard(game);
   HighlightCursorCell(game);
   for (int col = 0; col < kShownColumns; ++col) {
-    EXPECT_EQ(game.state.SavedColours[col], kCellStyles[Board(col, 0)].backColour) << "column " << col;
+    EXPECT_EQ(game.state.SavedColours[col], kCellCodeTable[Board(col, 0)].backColour) << "column " << col;
   }
   EXPECT_EQ(game.state.SavedColours[8], 0x00123456U);  // no label of its own
 }

@@ -23,9 +23,9 @@ TEST_F(StartupTest, ControlsHoldTheirStartValues) {
 
 TEST_F(StartupTest, StateIsReset) {
   const GameState& state = game.state;
-  EXPECT_EQ(state.HighlightPlaced, 0);
-  EXPECT_EQ(state.ScoreGate, 0);
-  EXPECT_EQ(state.SpeedDirection, 1);
+  EXPECT_EQ(state.HighlightPlaced, kHighlightNotPlaced);
+  EXPECT_EQ(state.ScoreGate, kGateOpen);
+  EXPECT_EQ(state.SpeedDirection, kSpeedingUp);
   EXPECT_EQ(state.TickCount, 0);
   EXPECT_EQ(state.CursorCol, 0);
 }
@@ -43,7 +43,7 @@ TEST_F(StartupTest, EveryShownCellIsGeneratedAndDrawnFromItsCode) {
       const CellCode code = Board(col, row);
       ASSERT_GE(code, 1);
       ASSERT_LE(code, 20);
-      const CellStyle& style = kCellStyles[code];
+      const CellCodeEntry& style = kCellCodeTable[code];
       EXPECT_EQ(Cell(col, row), (LabelControl{std::string(style.caption), style.backColour, style.foreColour, true}))
           << "column " << col << " row " << row;
     }

@@ -36,6 +36,9 @@ struct ExitCase {
   const char* name;
 };
 
+// Cases go by their names, in test names and in what GoogleTest prints.
+void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
 bool ClickTheFrame(RealGame& game, int clicks) {
   for (int click = 0; click < clicks; ++click) {
     if (!game.ClickFrameSurface(click)) return false;
@@ -167,7 +170,8 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
   const bool frameFirst = plan->frameClicks > 0;
   ASSERT_TRUE(frameFirst ? game.ClickFrameSurface(0) : game.ClickBottomCell(plan->column));
   // The clock started with that click, so the End is due no later than this.
-  const Clock::time_point endDue = Clock::now() + kClockTicksPerScroll * std::chrono::milliseconds(kStartIntervalMs);
+  const Clock::time_point endDue =
+      Clock::now() + kClockTicksPerScroll * std::chrono::milliseconds(kStartIntervalMs);
   for (int click = 1; click < plan->frameClicks; ++click) ASSERT_TRUE(game.ClickFrameSurface(click));
   if (frameFirst) {
     ASSERT_TRUE(game.ClickBottomCell(plan->column));

@@ -45,6 +45,9 @@ struct BrokenHelper {
   const char* name;
 };
 
+// Cases go by their names, in test names and in what GoogleTest prints.
+void PrintTo(const BrokenHelper& c, std::ostream* out) { *out << c.name; }
+
 class WebHelperThatNeverShows : public ::testing::TestWithParam<BrokenHelper> {};
 
 int Count(const std::string& text, const std::string& what) {
@@ -79,6 +82,8 @@ struct Blow {
   int signal;
   const char* name;
 };
+
+void PrintTo(const Blow& c, std::ostream* out) { *out << c.name; }
 
 class WebHelperDyingWhileOpen : public ::testing::TestWithParam<Blow> {};
 
@@ -162,9 +167,9 @@ std::optional<std::string> KeySafeToHold(int presses) {
     const int virtualKey = std::string(key) == "Left" ? kVirtualKeyLeft : kVirtualKeyRight;
     Game game = StartedGame();
     bool going = true;
-    game.keys.Press(virtualKey);
+    PressKey(game, virtualKey);
     for (int press = 0; press < presses && going; ++press) going = Form1KeyDown(game) == Outcome::Continue;
-    game.keys.Release(virtualKey);
+    ReleaseKey(game, virtualKey);
     for (int tick = 0; tick < 2 * kClockTicksPerScroll && going; ++tick)
       going = Timer1Tick(game) == Outcome::Continue;
     if (going) return key;

@@ -24,7 +24,7 @@ inline std::string BrokenInvariant(const Game& game, bool cellApplied) {
   const GameState& state = game.state;
   const Form1Controls& controls = game.controls;
   if (state.CursorCol < 0 || state.CursorCol > 7) return "cursor off the row: " + std::to_string(state.CursorCol);
-  if (cellApplied && state.ScoreGate != 1) return "gate open after a cell was applied";
+  if (cellApplied && state.ScoreGate != kGateClosed) return "gate open after a cell was applied";
   if (state.TickCount < 0 || state.TickCount > 7) return "tick count " + std::to_string(state.TickCount);
   if (controls.Timer1.interval < 50 || controls.Timer1.interval > 550) {
     return "interval " + std::to_string(controls.Timer1.interval);
@@ -37,7 +37,7 @@ inline std::string BrokenInvariant(const Game& game, bool cellApplied) {
     for (int col = 0; col < kShownColumns; ++col) {
       const CellCode code = state.Board[col][row];
       if (code < 0 || code > kHighestCellCode) return "code " + std::to_string(code);
-      const CellStyle& style = kCellStyles[code];
+      const CellCodeEntry& style = kCellCodeTable[code];
       const LabelControl& label = controls.Label[CellLabelNumber(col, row)];
       const auto where = [&] { return " at column " + std::to_string(col) + " row " + std::to_string(row); };
       if (label.caption != style.caption) return "caption " + label.caption + where();

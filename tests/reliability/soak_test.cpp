@@ -43,8 +43,8 @@ int ChooseColumn(const Game& game, std::mt19937& player) {
     int best = 0;
     for (int col = 1; col < kShownColumns; ++col) {
       const auto value = [&](int c) {
-        const ScoreEffect& effect = kScoreEffects[board[c][1]];
-        return effect.kind == ScoreEffectKind::AddDelta ? effect.delta : -1e9;
+        const ScoreEffect& effect = kCellCodeTable[board[c][1]].effect;
+        return effect.kind == ScoreEffect::Kind::AddDelta ? effect.delta : -1e9;
       };
       if (value(col) > value(best)) best = col;
     }

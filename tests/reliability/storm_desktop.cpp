@@ -10,8 +10,8 @@
 #include <chrono>
 #include <thread>
 
-#include "frame_view.h"
-#include "label_view.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
 
 namespace tavrilo::testing {
 

@@ -12,8 +12,8 @@
 #include <set>
 #include <string>
 
-#include "main_window.h"
 #include "storm_act.h"
+#include "ui/main/main_window.h"
 
 namespace tavrilo::testing {
 

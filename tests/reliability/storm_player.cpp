@@ -1,7 +1,7 @@
 #include "storm_player.h"
 
-#include "frame_view.h"
-#include "label_view.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
 
 namespace tavrilo::testing {
 

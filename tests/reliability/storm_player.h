@@ -5,9 +5,9 @@
 
 #include <random>
 
-#include "main_window.h"
 #include "storm_act.h"
 #include "storm_desktop.h"
+#include "ui/main/main_window.h"
 
 namespace tavrilo::testing {
 

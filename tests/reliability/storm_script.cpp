@@ -3,8 +3,8 @@
 #include <QProcess>
 #include <sstream>
 
-#include "replay/replay.h"
-#include "replay/state_json.h"
+#include "tools/replay/replay.h"
+#include "tools/replay/state_json.h"
 
 namespace tavrilo::testing {
 
@@ -31,7 +31,7 @@ void StormScript::Add(const std::string& line) {
   text_ += line;
   text_ += '\n';
   ++steps_;
-  if (parsed.kind == replay::LineKind::Event) (void)replay::Deliver(replayed_, *parsed.event);
+  if (parsed.kind == replay::LineKind::Event) (void)replay::PlayEvent(replayed_, *parsed.event);
 }
 
 void StormScript::Checkpoint(const Game& window) {

@@ -12,15 +12,15 @@
 #include <memory>
 #include <set>
 
-#include "frame_view.h"
 #include "game_invariants.h"
-#include "label_view.h"
-#include "main_window.h"
-#include "replay/replay.h"
-#include "replay/state_json.h"
 #include "storm_desktop.h"
 #include "storm_player.h"
 #include "storm_script.h"
+#include "tools/replay/replay.h"
+#include "tools/replay/state_json.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
 #include "view_invariants.h"
 
 namespace tavrilo::testing {
@@ -79,7 +79,7 @@ EndedBy EndingOf(const StormAct& act, const ScriptLines& lines) {
 Game Replayed(Game game, const ScriptLines& lines) {
   for (const std::string& line : lines) {
     const replay::ParsedLine parsed = replay::ParseLine(line);
-    if (parsed.kind == replay::LineKind::Event) (void)replay::Deliver(game, *parsed.event);
+    if (parsed.kind == replay::LineKind::Event) (void)replay::PlayEvent(game, *parsed.event);
   }
   return game;
 }

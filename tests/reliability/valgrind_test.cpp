@@ -37,9 +37,9 @@ std::optional<std::string> KeyForMoves(int presses) {
     Game game = StartedGame();
     bool going = true;
     for (int press = 0; press < presses && going; ++press) {
-      game.keys.Press(virtualKey);
+      PressKey(game, virtualKey);
       going = Form1KeyDown(game) == Outcome::Continue;
-      game.keys.Release(virtualKey);
+      ReleaseKey(game, virtualKey);
     }
     if (going) return key;
   }

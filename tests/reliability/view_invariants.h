@@ -6,10 +6,10 @@
 
 #include <string>
 
-#include "frame_view.h"
 #include "game/cell_codes.h"
-#include "label_view.h"
-#include "main_window.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
 
 namespace tavrilo::testing {
 
@@ -34,7 +34,7 @@ inline std::string BrokenViewInvariant(const MainWindow& window) {
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kShownColumns; ++col) {
       const LabelView& cell = window.label(CellLabelNumber(col, row));
-      const CellStyle& style = kCellStyles[game.state.Board[col][row]];
+      const CellCodeEntry& style = kCellCodeTable[game.state.Board[col][row]];
       if (cell.caption() != QString::fromUtf8(style.caption.data(), qsizetype(style.caption.size()))) {
         return "cell at column " + std::to_string(col) + " row " + std::to_string(row) +
                " paints another caption";

@@ -10,6 +10,8 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/case_name.h"
+
 namespace {
 
 struct ReplayRun {
@@ -69,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(Malformed, BadLineTest,
                          ::testing::Values("click cell 8", "click cell", "click cell 01", "Click frame",
                                            "tick ", " tick", "tick\t", "press up", "press left  away",
                                            "release left away", "press", "press away", "ticks"),
-                         [](const auto& info) { return "Case" + std::to_string(info.index); });
+                         [](const auto& info) { return tavrilo::testing::CaseName(info.param); });
 
 TEST(ReplayInput, AcceptsCrLfAndALastLineWithoutNewline) {
   const ReplayRun run = Replay("click cell 1\r\n\r\n  \t\r\npress right\r\ntick");

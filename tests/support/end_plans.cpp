@@ -15,9 +15,9 @@ const char* const kRightKey = "Right";
 
 Outcome PressAndRelease(Game& game, const std::string& key) {
   const int virtualKey = key == kLeftKey ? kVirtualKeyLeft : kVirtualKeyRight;
-  game.keys.Press(virtualKey);
+  PressKey(game, virtualKey);
   const Outcome outcome = Form1KeyDown(game);
-  game.keys.Release(virtualKey);
+  ReleaseKey(game, virtualKey);
   return outcome;
 }
 

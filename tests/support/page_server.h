@@ -26,7 +26,7 @@ class PageServer {
 
   // "http://127.0.0.1:PORT" and the path.
   std::string Address(const std::string& path = "") const;
-  int Port() const { return port_; }
+  int port() const { return port_; }
 
   // Serves this body for the path instead of the page that names it.
   void SetPage(const std::string& path, const std::string& html);

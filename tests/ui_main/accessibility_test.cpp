@@ -235,17 +235,18 @@ class AccessibilityTest : public QObject {
 
   // The focus moving repaints nothing: the highlight is what shows.
   void focusChangesRepaintNoCell() {
-    auto window = ShownWindow();
+    PaintCounter counter;
+    auto window = ShownWindow(StartedGame(), &counter);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     LabelView& start = window->label(CellLabelNumber(0, 0));
     LabelView& other = window->label(CellLabelNumber(4, 0));
     QCoreApplication::processEvents();
-    const int paints = start.paintCount() + other.paintCount();
+    const int paints = counter.paints(start) + counter.paints(other);
     other.setFocus();
     start.setFocus();
     QCoreApplication::processEvents();
-    QCOMPARE(start.paintCount() + other.paintCount(), paints);
+    QCOMPARE(counter.paints(start) + counter.paints(other), paints);
   }
 
   void labelsAreReachableFromTheWindow() {

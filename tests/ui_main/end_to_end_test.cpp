@@ -79,7 +79,7 @@ int SafeColumnForClickAndRight() {
   for (int column = 0; column < 7; ++column) {
     Game game = StartedGame();
     if (BottomCellClick(game, column) != Outcome::Continue) continue;
-    game.keys.Press(kVirtualKeyRight);
+    PressKey(game, kVirtualKeyRight);
     if (Form1KeyDown(game) == Outcome::Continue) return column;
   }
   return -1;
@@ -110,9 +110,9 @@ class EndToEndTest : public QObject {
     QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("Right")}));
     const std::optional<int> ticks = WaitForScreen([column](Game& g) {
       (void)BottomCellClick(g, column);
-      g.keys.Press(kVirtualKeyRight);
+      PressKey(g, kVirtualKeyRight);
       (void)Form1KeyDown(g);
-      g.keys.Release(kVirtualKeyRight);
+      ReleaseKey(g, kVirtualKeyRight);
       return true;
     });
     QVERIFY(ticks.has_value());
@@ -137,10 +137,10 @@ class EndToEndTest : public QObject {
     for (int moves = kFewestMoves; moves <= kMostMoves && !ticks; ++moves) {
       Game predicted = StartedGame();
       (void)BottomCellClick(predicted, column);
-      predicted.keys.Press(kVirtualKeyRight);
+      PressKey(predicted, kVirtualKeyRight);
       bool going = true;
       for (int down = 0; down < moves && going; ++down) going = Form1KeyDown(predicted) == Outcome::Continue;
-      predicted.keys.Release(kVirtualKeyRight);
+      ReleaseKey(predicted, kVirtualKeyRight);
       if (going) ticks = TicksShown(screen, predicted, kFewestTicks);
     }
     QVERIFY2(ticks.has_value(), "the screen shows no repeated moves with a clock that went on ticking");
@@ -166,9 +166,9 @@ class EndToEndTest : public QObject {
     QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("a")}));
     const std::optional<int> ticks = WaitForScreen([column](Game& g) {
       (void)BottomCellClick(g, column);
-      g.keys.Press(kVirtualKeyLeft);
+      PressKey(g, kVirtualKeyLeft);
       (void)Form1KeyDown(g);
-      g.keys.ReleaseAll();
+      ReleaseAllKeys(g);
       (void)Form1KeyDown(g);
       return true;
     });

@@ -213,9 +213,9 @@ class InputTest : public QObject {
     QVERIFY(window);
     QTest::keyClick(window.get(), Qt::Key(key));
     const Game expected = Predicted(started, [&](Game& g) {
-      g.keys.Press(virtualKey);
+      PressKey(g, virtualKey);
       KeyDown(g);
-      g.keys.Release(virtualKey);
+      ReleaseKey(g, virtualKey);
     });
     QCOMPARE(window->game(), expected);
     QCOMPARE(window->windowTitle(), title);
@@ -237,11 +237,11 @@ class InputTest : public QObject {
     ReleaseKey(*window, Qt::Key_Up);
     ReleaseKey(*window, Qt::Key_Left);
     const Game expected = Predicted(started, [](Game& g) {
-      g.keys.Press(kVirtualKeyLeft);
+      PressKey(g, kVirtualKeyLeft);
       KeyDown(g);
       KeyDown(g);
       KeyDown(g);
-      g.keys.Release(kVirtualKeyLeft);
+      ReleaseKey(g, kVirtualKeyLeft);
     });
     QCOMPARE(window->game(), expected);
     QVERIFY(window->label(CellLabelNumber(1, 0)).isHighlighted());
@@ -270,12 +270,12 @@ class InputTest : public QObject {
     ReleaseKey(*window, Qt::Key_Left);
     ReleaseKey(*window, Qt::Key_Right);
     const Game expected = Predicted(started, [](Game& g) {
-      g.keys.Press(kVirtualKeyRight);
+      PressKey(g, kVirtualKeyRight);
       KeyDown(g);
-      g.keys.Press(kVirtualKeyLeft);
+      PressKey(g, kVirtualKeyLeft);
       KeyDown(g);
-      g.keys.Release(kVirtualKeyLeft);
-      g.keys.Release(kVirtualKeyRight);
+      ReleaseKey(g, kVirtualKeyLeft);
+      ReleaseKey(g, kVirtualKeyRight);
     });
     QCOMPARE(window->game(), expected);
     QCOMPARE(window->windowTitle(), QStringLiteral("Left"));
@@ -291,7 +291,7 @@ class InputTest : public QObject {
     for (int repeat = 0; repeat < 3; ++repeat) RepeatKey(*window, Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_A);
     const Game expected = Predicted(started, [](Game& g) {
-      g.keys.Press(kVirtualKeyRight);
+      PressKey(g, kVirtualKeyRight);
       for (int downs = 0; downs < 5; ++downs) KeyDown(g);
     });
     QCOMPARE(window->game(), expected);
@@ -327,9 +327,9 @@ class InputTest : public QObject {
     }
     QTest::keyClick(window.get(), Qt::Key_A);
     const Game expected = Predicted(started, [](Game& g) {
-      g.keys.Press(kVirtualKeyLeft);
+      PressKey(g, kVirtualKeyLeft);
       KeyDown(g);
-      g.keys.ReleaseAll();
+      ReleaseAllKeys(g);
       KeyDown(g);
     });
     QCOMPARE(window->game(), expected);
@@ -347,7 +347,7 @@ class InputTest : public QObject {
     ReleaseKey(*window, Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_A);
     const Game expected = Predicted(StartedGame(), [](Game& g) {
-      g.keys.Press(kVirtualKeyLeft);
+      PressKey(g, kVirtualKeyLeft);
       KeyDown(g);
       KeyDown(g);
     });
@@ -357,30 +357,36 @@ class InputTest : public QObject {
 
   // Each event repaints just the labels whose properties it changed.
   void eventRepaintsOnlyChangedLabels() {
-    auto window = ShownWindow();
+    PaintCounter paints;
+    auto window = ShownWindow(StartedGame(), &paints);
     QVERIFY(window);
     QTest::qWait(20);
     std::array<int, kHighestLabelNumber + 1> before{};
-    for (int n = 1; n <= kHighestLabelNumber; ++n) before[n] = window->label(n).paintCount();
+    for (int n = 1; n <= kHighestLabelNumber; ++n) before[n] = paints.paints(window->label(n));
     const Form1Controls shownBefore = window->game().controls;
     Click(window->label(CellLabelNumber(3, 0)));
     QTest::qWait(20);
     int changed = 0;
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
       const bool modelChanged = window->game().controls.Label[n] != shownBefore.Label[n];
-      const int paints = window->label(n).paintCount() - before[n];
+      const int painted = paints.paints(window->label(n)) - before[n];
       changed += modelChanged ? 1 : 0;
-      QVERIFY2(paints == (modelChanged && n != kStyleBufferLabel ? 1 : 0), qPrintable(QString::number(n)));
+      QVERIFY2(painted == (modelChanged && n != kStyleBufferLabel ? 1 : 0), qPrintable(QString::number(n)));
     }
-    QCOMPARE(window->labelsChangedByLastEvent(), changed);
     QVERIFY(changed >= 2);  // the highlighted cell and the score
   }
 
   void scrollRepaintsLabelsWhoseCellsChanged() {
-    auto window = ShownWindow();
+    PaintCounter paints;
+    auto window = ShownWindow(StartedGame(), &paints);
     QVERIFY(window);
     QTest::qWait(20);
-    const int paintsBefore = window->labelPaintCount();
+    const auto labelPaints = [&] {
+      int all = 0;
+      for (int n = 1; n <= kHighestLabelNumber; ++n) all += paints.paints(window->label(n));
+      return all;
+    };
+    const int paintsBefore = labelPaints();
     const Form1Controls shownBefore = window->game().controls;
     Click(window->frame(), {10, 60});
     QTest::qWait(20);
@@ -389,7 +395,7 @@ class InputTest : public QObject {
       if (n != kStyleBufferLabel && window->game().controls.Label[n] != shownBefore.Label[n])
         ++changedAndSeen;
     }
-    QCOMPARE(window->labelPaintCount() - paintsBefore, changedAndSeen);
+    QCOMPARE(labelPaints() - paintsBefore, changedAndSeen);
   }
 
  private:

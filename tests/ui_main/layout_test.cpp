@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "form1_artwork.h"
+#include "ui/main/form1_artwork.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
@@ -209,17 +209,18 @@ class LayoutTest : public QObject {
   // Its colour would show below the frame if it were not clipped; let it hold
   // a glaring red and make the window large enough to show where it stands.
   void styleBufferIsNeverSeen() {
-    auto window = ShownWindow(GameWithCell(7, 4, kEndCode));
+    PaintCounter paints;
+    auto window = ShownWindow(GameWithCell(7, 4, kEndCode), &paints);
     QVERIFY(window);
     const LabelView& buffer = window->label(kStyleBufferLabel);
-    QCOMPARE(buffer.shown().backColour, Colour{0x000000FF});
+    QCOMPARE(buffer.shown().backColour, kCellCodeTable[kEndCode].backColour);
     window->resize(700, 400);
     QCoreApplication::processEvents();
     const QImage image = Grab(*window);
     const QRect unclipped(InWindow(buffer, {0, 0}), buffer.size());
     QVERIFY(!HasPixelOf(image, unclipped, QColor(255, 0, 0)));
     QVERIFY(buffer.visibleRegion().isEmpty());
-    QCOMPARE(buffer.paintCount(), 0);
+    QCOMPARE(paints.paints(buffer), 0);
   }
 
   void levelLabelsShowTheTabArtwork() {

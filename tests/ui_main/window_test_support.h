@@ -8,13 +8,14 @@
 #include <QTest>
 #include <memory>
 
-#include "frame_view.h"
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game/render.h"
-#include "label_view.h"
-#include "main_window.h"
-#include "system_colours.h"
+#include "tests/support/paint_counter.h"
+#include "ui/main/frame_view.h"
+#include "ui/main/label_view.h"
+#include "ui/main/main_window.h"
+#include "ui/main/system_colours.h"
 
 namespace tavrilo::testing {
 
@@ -26,8 +27,15 @@ inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGam
 }
 
 // A window shown on screen with everything painted.
-inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame()) {
+// The labels' and the frame's paints, counted from before the window is shown.
+inline void WatchPaints(PaintCounter& paints, MainWindow& window) {
+  for (int n = 1; n <= kHighestLabelNumber; ++n) paints.Watch(window.label(n));
+  paints.Watch(window.frame());
+}
+
+inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame(), PaintCounter* paints = nullptr) {
   auto window = std::make_unique<MainWindow>(std::move(game));
+  if (paints) WatchPaints(*paints, *window);
   window->show();
   if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
   QCoreApplication::processEvents();

@@ -157,9 +157,9 @@ std::optional<MoveRight> AMoveRight() {
   for (int column = 0; column < kShownColumns; ++column) {
     Game game = StartedGame();
     if (BottomCellClick(game, column) != Outcome::Continue) continue;
-    game.keys.Press(kVirtualKeyRight);
+    PressKey(game, kVirtualKeyRight);
     const Outcome moved = Form1KeyDown(game);
-    game.keys.Release(kVirtualKeyRight);
+    ReleaseKey(game, kVirtualKeyRight);
     if (moved != Outcome::Continue) continue;
     const int next = (column + 1) % kShownColumns;
     const Colour leftBehind = game.controls.Label[CellLabelNumber(column, 0)].backColour;

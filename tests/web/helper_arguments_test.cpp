@@ -19,6 +19,9 @@ struct RefusedCase {
   QStringList arguments;
 };
 
+// Cases go by their names, in test names and in what GoogleTest prints.
+void PrintTo(const RefusedCase& c, std::ostream* out) { *out << c.name; }
+
 class RefusedArguments : public ::testing::TestWithParam<RefusedCase> {};
 
 TEST_P(RefusedArguments, GiveNoAddresses) { EXPECT_FALSE(AddressesFromArguments(GetParam().arguments)); }

@@ -25,6 +25,9 @@ struct SplitCase {
   std::vector<std::string> lines;
 };
 
+// Cases go by their names, in test names and in what GoogleTest prints.
+void PrintTo(const SplitCase& c, std::ostream* out) { *out << c.name; }
+
 class LineSplitterTest : public ::testing::TestWithParam<SplitCase> {};
 
 TEST_P(LineSplitterTest, YieldsTheCompleteLinesThatFit) {

@@ -11,6 +11,7 @@
 #include "game/game.h"
 #include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
+#include "ui/web/link/build_settings.h"
 #include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
@@ -76,7 +77,8 @@ TEST_F(GameWithWebWindow, WebWindowComesAndGoesWhileTheGameStandsStill) {
   EXPECT_EQ(window->x, 335);
   EXPECT_EQ(window->y, 204);
   EXPECT_EQ(ReadWholeFile((game_.scratch() / "helper-arguments").string()),
-            "--guide-page=" TAVRILO_GUIDE_PAGE_ADDRESS "\n--site-root=" TAVRILO_SITE_ROOT_ADDRESS "\n");
+            std::string("--guide-page=") + build_settings::kGuidePageAddress +
+                "\n--site-root=" + build_settings::kSiteRootAddress + "\n");
   for (int clicks = 1; clicks <= 2; ++clicks) {
     ClickSiteRoot();
     EXPECT_TRUE(server().WaitForRequests("/", clicks));

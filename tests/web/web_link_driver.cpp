@@ -44,11 +44,11 @@ int main(int argc, char* argv[]) {
 
   QObject::connect(&web, &QPushButton::clicked, &link, &tavrilo::WebWindowLink::OpenWebWindow);
   QObject::connect(&end, &QPushButton::clicked, &app, [&] {
-    link.CloseAtOnce();
+    link.EndHelperAndWait();
     QCoreApplication::quit();
   });
   QObject::connect(&app, &QGuiApplication::lastWindowClosed, &app, [&] {
-    if (!link.IsWebWindowShown()) QCoreApplication::quit();
+    if (!link.isWebWindowShown()) QCoreApplication::quit();
   });
   QObject::connect(&link, &tavrilo::WebWindowLink::webWindowShownChanged, &app, [&](bool shown) {
     Say(shown ? "web window shown" : "web window not shown");

@@ -87,10 +87,10 @@ class WebWindowTest : public QObject {
       const QList<QSize> iconSizes = window.windowIcon().availableSizes();
       QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
 
-      QCOMPARE(window.WebBrowser1()->geometry(), QRect(48, 96, 625, 425));
-      QVERIFY(window.WebBrowser1()->url().isEmpty());
+      QCOMPARE(window.webBrowser1()->geometry(), QRect(48, 96, 625, 425));
+      QVERIFY(window.webBrowser1()->url().isEmpty());
 
-      QLabel* label = window.Label1();
+      QLabel* label = window.label1();
       QCOMPARE(label->text(), QStringLiteral(">>"));
       QCOMPARE(label->geometry(), QRect(12, 476, 21, 21));
       QVERIFY(label->font().bold());
@@ -152,7 +152,7 @@ class WebWindowTest : public QObject {
     NativeWindowCounter nativeWindows(&window);
     window.show();
     window.ShowGuidePage();
-    QSignalSpy loaded(window.WebBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window.webBrowser1(), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QTest::qWait(kSettleMs / 2);
     QCOMPARE(nativeWindows.count, 1);
@@ -164,10 +164,10 @@ class WebWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int clicks = 1; clicks <= 3; ++clicks) {
-      QTest::mouseClick(window.Label1(), Qt::LeftButton);
+      QTest::mouseClick(window.label1(), Qt::LeftButton);
       QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), clicks, kPageTimeoutMs);
     }
-    QCOMPARE(window.WebBrowser1()->url(), QUrl(addresses_.siteRoot + "/"));
+    QCOMPARE(window.webBrowser1()->url(), QUrl(addresses_.siteRoot + "/"));
     QCOMPARE(server_->Requests("/guide/"), 0);
   }
 
@@ -176,12 +176,12 @@ class WebWindowTest : public QObject {
     WebWindow window(addresses_, &profile);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(window.Label1(), &ClickableLabel::clicked);
-    QTest::mousePress(window.Label1(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(window.Label1(), Qt::LeftButton, {}, QPoint(40, 5));
-    QTest::mouseClick(window.Label1(), Qt::RightButton);
+    QSignalSpy clicks(window.label1(), &ClickableLabel::clicked);
+    QTest::mousePress(window.label1(), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(window.label1(), Qt::LeftButton, {}, QPoint(40, 5));
+    QTest::mouseClick(window.label1(), Qt::RightButton);
     QCOMPARE(clicks.count(), 0);
-    QTest::mouseClick(window.Label1(), Qt::LeftButton);
+    QTest::mouseClick(window.label1(), Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
   }
 
@@ -192,29 +192,29 @@ class WebWindowTest : public QObject {
     WebWindow window(addresses_, &profile);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(window.Label1(), &ClickableLabel::clicked);
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.Label1()->geometry().center());
+    QSignalSpy clicks(window.label1(), &ClickableLabel::clicked);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.label1()->geometry().center());
     QCOMPARE(clicks.count(), 1);
   }
 
   void openWebWindowCreatesShowsAndNavigatesToTheGuidePageEveryTime() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
-    QVERIFY(host_->Window() == nullptr);
+    QVERIFY(host_->window() == nullptr);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
 
     host_->OpenWebWindow();
-    WebWindow* window = host_->Window();
+    WebWindow* window = host_->window();
     QVERIFY(window && window->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), true);
 
-    QTest::mouseClick(window->Label1(), Qt::LeftButton);
+    QTest::mouseClick(window->label1(), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
     host_->OpenWebWindow();
-    QCOMPARE(host_->Window(), window);
+    QCOMPARE(host_->window(), window);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window->WebBrowser1()->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(window->webBrowser1()->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
   }
 
   void closedWebWindowEndsAndTheNextOpenShowsTheGuidePage() {
@@ -222,25 +222,25 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
-    QPointer<WebWindow> closed = host_->Window();
+    QPointer<WebWindow> closed = host_->window();
     closed->move(10, 10);
 
     QVERIFY(closed->close());
     QTRY_VERIFY(closed.isNull());
-    QVERIFY(host_->Window() == nullptr);
+    QVERIFY(host_->window() == nullptr);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), false);
 
     host_->OpenWebWindow();
-    QVERIFY(host_->Window() && host_->Window()->isVisible());
-    QCOMPARE(host_->Window()->geometry(), QRect(335, 204, 722, 544));
+    QVERIFY(host_->window() && host_->window()->isVisible());
+    QCOMPARE(host_->window()->geometry(), QRect(335, 204, 722, 544));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
   }
 
   void browsesOffTheRecord() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QWebEngineProfile* profile = host_->Window()->WebBrowser1()->page()->profile();
+    QWebEngineProfile* profile = host_->window()->webBrowser1()->page()->profile();
     QVERIFY(profile->isOffTheRecord());
     QVERIFY(profile->storageName().isEmpty());
     QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
@@ -262,21 +262,21 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/popups/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    WebWindow* window = host_->Window();
+    WebWindow* window = host_->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QSignalSpy loaded(window->WebBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(window->webBrowser1(), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
 
     ClickInsidePage(window, QPoint(100, 100));
-    window->WebBrowser1()->page()->runJavaScript("window.open('/popup-by-script-later');");
+    window->webBrowser1()->page()->runJavaScript("window.open('/popup-by-script-later');");
     QTest::qWait(kSettleMs);
     QCOMPARE(server_->Requests("/popup-by-link"), 0);
     QCOMPARE(server_->Requests("/popup-by-script"), 0);
     QCOMPARE(server_->Requests("/popup-by-script-later"), 0);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
 
-    window->WebBrowser1()->load(QUrl(QString8(server_->Address("/same-window/"))));
+    window->webBrowser1()->load(QUrl(QString8(server_->Address("/same-window/"))));
     QVERIFY(loaded.wait(kPageTimeoutMs));
     ClickInsidePage(window, QPoint(100, 100));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/popup-by-link"), 1, kPageTimeoutMs);
@@ -286,7 +286,7 @@ class WebWindowTest : public QObject {
     const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
     host_->OpenWebWindow();
-    QWebEngineView* browser = host_->Window()->WebBrowser1();
+    QWebEngineView* browser = host_->window()->webBrowser1();
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QCOMPARE(loaded.last().first().toBool(), false);
@@ -294,7 +294,7 @@ class WebWindowTest : public QObject {
     browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
     QTRY_VERIFY_WITH_TIMEOUT(text->has_value(), kPageTimeoutMs);
     QVERIFY2((*text)->contains("ERR_CONNECTION_REFUSED"), qPrintable(**text));
-    QVERIFY(host_->Window()->isVisible());
+    QVERIFY(host_->window()->isVisible());
   }
 
   // The player closes the web window and clicks "WEB" again before the
@@ -304,17 +304,17 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     QSignalSpy reports(host_.get(), &WebWindowHost::webWindowShownChanged);
     host_->OpenWebWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(host_->Window()));
+    QVERIFY(QTest::qWaitForWindowExposed(host_->window()));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
 
-    host_->Window()->close();  // as the close box does
+    host_->window()->close();  // as the close box does
     host_->OpenWebWindow();    // before the event loop has run again
-    const QPointer<WebWindow> reopened = host_->Window();
+    const QPointer<WebWindow> reopened = host_->window();
     QVERIFY(reopened);
     QTest::qWait(kSettleMs);  // a window on its way out would be gone by now
     QVERIFY2(reopened, "the reopened window was deleted");
     QVERIFY(reopened->isVisible());
-    QCOMPARE(host_->Window(), reopened.data());
+    QCOMPARE(host_->window(), reopened.data());
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
     QCOMPARE(reports.last().first().toBool(), true);
   }
@@ -372,7 +372,7 @@ class WebWindowTest : public QObject {
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
     for (int opening = 1; opening <= 2; ++opening) {
       host_->OpenWebWindow();
-      QPointer<WebWindow> window = host_->Window();
+      QPointer<WebWindow> window = host_->window();
       QPointer<QWidget> firstDialog;
       bool closed = false;
       bool blocked = true;
@@ -401,7 +401,7 @@ class WebWindowTest : public QObject {
       QVERIFY(hidAtOnce);
       QVERIFY(firstDialog.isNull());
       QCOMPARE(dialogsAfterTheClose, 0);
-      QVERIFY(host_->Window() == nullptr);
+      QVERIFY(host_->window() == nullptr);
       QCOMPARE(shown.count(), 2 * opening);
       QCOMPARE(shown.last().first().toBool(), false);
     }
@@ -433,7 +433,7 @@ class WebWindowTest : public QObject {
   }
 
   static void ClickInsidePage(WebWindow* window, QPoint point) {
-    QWidget* surface = window->WebBrowser1()->focusProxy();
+    QWidget* surface = window->webBrowser1()->focusProxy();
     QVERIFY(surface);
     QTest::mouseMove(surface, point);
     QTest::qWait(kSettleMs / 10);

@@ -7,8 +7,8 @@
 #include <ostream>
 #include <string_view>
 
-#include "printable/printable_text.h"
 #include "state_json.h"
+#include "tools/printable/printable_text.h"
 
 namespace tavrilo::replay {
 
@@ -112,7 +112,7 @@ ParsedLine ParseLine(const std::string& rawLine) {
   return {LineKind::Bad, std::nullopt};
 }
 
-Outcome Deliver(Game& game, const ReplayEvent& event) {
+Outcome PlayEvent(Game& game, const ReplayEvent& event) {
   using Kind = ReplayEvent::Kind;
   switch (event.kind) {
     case Kind::ClickCell:
@@ -120,13 +120,13 @@ Outcome Deliver(Game& game, const ReplayEvent& event) {
     case Kind::ClickFrame:
       return Frame1Click(game);
     case Kind::Press:
-      game.keys.Press(event.virtualKey);
+      PressKey(game, event.virtualKey);
       return Form1KeyDown(game);
     case Kind::PressAway:
-      game.keys.Press(event.virtualKey);
+      PressKey(game, event.virtualKey);
       return Outcome::Continue;
     case Kind::Release:
-      game.keys.Release(event.virtualKey);
+      ReleaseKey(game, event.virtualKey);
       return Outcome::Continue;
     case Kind::Tick:
       return Timer1Tick(game);
@@ -148,7 +148,7 @@ int RunScript(std::istream& script, std::ostream& out, std::ostream& errors) {
     if (parsed.kind == LineKind::Skip) continue;
     if (parsed.kind == LineKind::Bad) return BadLine(lineNumber, line, out, errors);
     ++step;
-    if (Deliver(game, *parsed.event) == Outcome::ProgramEnded) {
+    if (PlayEvent(game, *parsed.event) == Outcome::ProgramEnded) {
       WriteEndedLine(out, step);
       return Flushed(out, errors) ? 0 : kExitWriteFailed;
     }

@@ -26,7 +26,7 @@ struct ParsedLine {
 
 ParsedLine ParseLine(const std::string& line);
 
-Outcome Deliver(Game& game, const ReplayEvent& event);
+Outcome PlayEvent(Game& game, const ReplayEvent& event);
 
 // Runs a whole script: prints the state after Load and after every event.
 // Returns the process exit status: 0; 1 when the output cannot be written,

@@ -11,7 +11,6 @@
 #include "game/controls.h"
 #include "game/game_state.h"
 #include "label_view.h"
-#include "main_window.h"
 
 namespace tavrilo {
 
@@ -30,15 +29,23 @@ bool IsClickable(int n) { return IsBottomCellLabel(n) || n == kWebLinkLabel; }
 // bar: neither is part of what a screen reader reads, nor tells anything.
 bool IsKeptOutOfTree(int n) { return n == kStyleBufferLabel || IsTickSegment(n); }
 
-const MainWindow* WindowOf(const QWidget* control) {
-  return control ? qobject_cast<const MainWindow*>(control->window()) : nullptr;
+// The main window's class, the one top-level window this program describes.
+const QLatin1String kMainWindowClass("tavrilo::MainWindow");
+
+// The label of the given number in the same window as control.
+LabelView* LabelBeside(const QWidget* control, int number) {
+  if (!control) return nullptr;
+  for (LabelView* label : control->window()->findChildren<LabelView*>()) {
+    if (label->number() == number) return label;
+  }
+  return nullptr;
 }
 
 // What the next scroll brings down onto a bottom cell.
 QString NextDescription(const LabelView& bottomCell) {
-  const MainWindow* window = WindowOf(&bottomCell);
-  if (!window) return {};
-  return QStringLiteral("next: ") + window->label(bottomCell.number() + kShownColumns).caption();
+  const LabelView* above = LabelBeside(&bottomCell, bottomCell.number() + kShownColumns);
+  if (!above) return {};
+  return QStringLiteral("next: ") + above->caption();
 }
 
 QString Description(const LabelView& label) {
@@ -111,7 +118,7 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
  public:
   explicit TickBarAccessible(FrameView* frame) : frame_(frame) {}
 
-  bool isValid() const override { return WindowOf(frame_) != nullptr; }
+  bool isValid() const override { return LabelBeside(frame_, kFirstTickBarLabel) != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return frame_ ? frame_->window()->windowHandle() : nullptr; }
 
@@ -137,10 +144,11 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    const MainWindow* window = WindowOf(frame_);
-    if (!window) return {};
     QRect bar;
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) bar |= window->label(n).geometry();
+    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
+      if (const LabelView* segment = LabelBeside(frame_, n)) bar |= segment->geometry();
+    }
+    if (bar.isNull()) return {};
     return QRect(frame_->mapToGlobal(bar.topLeft()), bar.size());
   }
 
@@ -165,8 +173,12 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
 
  private:
   int SegmentsLeft() const {
-    const MainWindow* window = WindowOf(frame_);
-    return window ? window->tickSegmentsShown() : 0;
+    int shown = 0;
+    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
+      const LabelView* segment = LabelBeside(frame_, n);
+      shown += segment && segment->shown().visible ? 1 : 0;
+    }
+    return shown;
   }
 
   QPointer<FrameView> frame_;
@@ -247,8 +259,8 @@ class FrameAccessible final : public QAccessibleWidget {
 };
 
 QAccessibleInterface* Form1AccessibleFactory(const QString& className, QObject* object) {
-  if (className == QLatin1String(MainWindow::staticMetaObject.className())) {
-    return new QAccessibleWidget(static_cast<MainWindow*>(object), QAccessible::Window);
+  if (className == kMainWindowClass) {
+    return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(LabelView::staticMetaObject.className())) {
     return new LabelAccessible(static_cast<LabelView*>(object));
@@ -312,8 +324,8 @@ void NotifyCaptionChanged(QWidget* control) {
   auto* label = qobject_cast<LabelView*>(control);
   if (!label || !IsSecondRowCellLabel(label->number())) return;
   // The bottom cell below names this one as what comes next.
-  if (const MainWindow* window = WindowOf(label)) {
-    Send(QAccessibleEvent(&window->label(label->number() - kShownColumns), QAccessible::DescriptionChanged));
+  if (LabelView* below = LabelBeside(label, label->number() - kShownColumns)) {
+    Send(QAccessibleEvent(below, QAccessible::DescriptionChanged));
   }
 }
 

@@ -19,11 +19,4 @@ Form1Artwork::Form1Artwork()
     : background(QStringLiteral(":/assets/background"), kJpeg, kBackgroundSize, kBackgroundPlaceholder),
       logo(QStringLiteral(":/assets/logo"), kJpeg, kLogoSize, kLogoPlaceholder) {}
 
-QIcon ProgramIcon() {
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/assets/icon-32.png"), QSize(32, 32));
-  return icon;
-}
-
 }  // namespace tavrilo

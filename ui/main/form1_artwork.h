@@ -1,7 +1,5 @@
 #pragma once
 
-#include <QIcon>
-
 #include "picture.h"
 
 namespace tavrilo {
@@ -14,8 +12,5 @@ struct Form1Artwork {
   Picture background;
   Picture logo;
 };
-
-// The program's icon, at 16 and 32 pixels.
-QIcon ProgramIcon();
 
 }  // namespace tavrilo

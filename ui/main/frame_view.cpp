@@ -3,9 +3,8 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-#include "form1_accessibility.h"
 #include "system_colours.h"
-#include "window_fonts.h"
+#include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 
@@ -21,7 +20,6 @@ FrameView::FrameView(const Form1Look& look, QWidget* parent)
     : QWidget(parent), backColour_(look.frameBackColour), foreColour_(look.frameForeColour) {
   setGeometry(look.frameGeometry);
   setAttribute(Qt::WA_OpaquePaintEvent);
-  InstallForm1Accessibility();
 }
 
 bool FrameView::ShowCaption(const std::string& caption) {
@@ -31,7 +29,6 @@ bool FrameView::ShowCaption(const std::string& caption) {
   caption_ = QString::fromStdString(caption);
   captionMeasured_ = false;
   update(oldStrip | CaptionStrip());
-  NotifyCaptionChanged(this);
   return true;
 }
 
@@ -57,7 +54,6 @@ void FrameView::changeEvent(QEvent* event) {
 }
 
 void FrameView::paintEvent(QPaintEvent* event) {
-  ++paintCount_;
   QPainter painter(this);
   const QColor lineColour = ResolveColour(foreColour_);
   painter.fillRect(rect(), ResolveColour(backColour_));

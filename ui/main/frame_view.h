@@ -4,8 +4,8 @@
 #include <QWidget>
 #include <string>
 
-#include "click_tracker.h"
 #include "form1_layout.h"
+#include "ui/common/click_tracker.h"
 
 namespace tavrilo {
 
@@ -17,11 +17,11 @@ class FrameView final : public QWidget {
  public:
   FrameView(const Form1Look& look, QWidget* parent);
 
-  // Repaints the caption's strip only when the caption changes.
+  // Repaints the caption's strip only when the caption changes; returns
+  // whether it did.
   bool ShowCaption(const std::string& caption);
 
   const QString& caption() const { return caption_; }
-  int paintCount() const { return paintCount_; }
 
  signals:
   // A click on the frame's own surface, not on one of its labels.
@@ -46,7 +46,6 @@ class FrameView final : public QWidget {
   int captionWidth_ = 0;
   QRect captionArea_;
   ClickTracker clicks_;
-  int paintCount_ = 0;
 };
 
 }  // namespace tavrilo

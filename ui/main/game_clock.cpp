@@ -8,7 +8,7 @@ GameClock::GameClock(QObject* parent) : QObject(parent) {
   connect(&timer_, &QTimer::timeout, this, &GameClock::ticked);
 }
 
-void GameClock::Follow(const TimerControl& timer) {
+void GameClock::UpdateFrom(const TimerControl& timer) {
   // QTimer restarts a running timer whose interval changes.
   if (timer.interval != timer_.interval()) timer_.setInterval(timer.interval);
   if (timer.enabled && !timer_.isActive()) timer_.start();

@@ -17,7 +17,7 @@ class GameClock final : public QObject {
   // A new interval counts from now, which is the tick that set it. Switching
   // on a clock that already runs leaves its period alone: a held arrow key
   // switches it on many times a second and must not hold the tick back.
-  void Follow(const TimerControl& timer);
+  void UpdateFrom(const TimerControl& timer);
 
   bool isRunning() const { return timer_.isActive(); }
   int interval() const { return timer_.interval(); }

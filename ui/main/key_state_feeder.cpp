@@ -4,6 +4,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "game/key_state.h"
+
 namespace tavrilo {
 
 namespace {
@@ -23,8 +25,7 @@ int VirtualKey(int qtKey) {
 
 }  // namespace
 
-KeyStateFeeder::KeyStateFeeder(KeyStateQuery& keys, const QWidget& window, QObject* parent)
-    : QObject(parent), keys_(keys), window_(window) {}
+KeyStateFeeder::KeyStateFeeder(const QWidget& window, QObject* parent) : QObject(parent), window_(window) {}
 
 // A key event passes here more than once on its way to a widget (once for the
 // native window, once for the widget); pressing or releasing twice is the same
@@ -33,7 +34,7 @@ bool KeyStateFeeder::eventFilter(QObject* watched, QEvent* event) {
   switch (event->type()) {
     case QEvent::KeyPress: {
       const int key = VirtualKey(static_cast<QKeyEvent*>(event)->key());
-      if (key != kUntrackedKey) keys_.Press(key);
+      if (key != kUntrackedKey) emit keyPressed(key);
       break;
     }
     case QEvent::KeyRelease: {
@@ -41,24 +42,24 @@ bool KeyStateFeeder::eventFilter(QObject* watched, QEvent* event) {
       // key is still down.
       const auto* keyEvent = static_cast<QKeyEvent*>(event);
       const int key = VirtualKey(keyEvent->key());
-      if (key != kUntrackedKey && !keyEvent->isAutoRepeat()) keys_.Release(key);
+      if (key != kUntrackedKey && !keyEvent->isAutoRepeat()) emit keyReleased(key);
       break;
     }
     case QEvent::ApplicationStateChange:
       // Once the keyboard has gone elsewhere no release comes for a key still
       // held, so every key counts as released.
       if (static_cast<QApplicationStateChangeEvent*>(event)->applicationState() != Qt::ApplicationActive) {
-        keys_.ReleaseAll();
+        emit allKeysReleased();
       }
       break;
     case QEvent::WindowDeactivate:
-      if (watched == &window_) keys_.ReleaseAll();
+      if (watched == &window_) emit allKeysReleased();
       break;
     case QEvent::FocusOut:
       // A window hidden and shown again can hold the keyboard without counting
       // as active, and then loses it with no deactivation: only its native
       // window hears of it.
-      if (watched == static_cast<QObject*>(window_.windowHandle())) keys_.ReleaseAll();
+      if (watched == static_cast<QObject*>(window_.windowHandle())) emit allKeysReleased();
       break;
     default:
       break;

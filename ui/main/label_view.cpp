@@ -3,9 +3,8 @@
 #include <QPainter>
 
 #include "flat_border.h"
-#include "form1_accessibility.h"
 #include "system_colours.h"
-#include "window_fonts.h"
+#include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 
@@ -18,11 +17,10 @@ LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
   setGeometry(look.geometry);
   if (look.font == LabelFont::Level) setFont(LevelFont());
   if (look.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
-  InstallForm1Accessibility();
 }
 
-bool LabelView::Show(const LabelControl& control) {
-  if (control == shown_) return false;
+LabelView::Changes LabelView::UpdateFrom(const LabelControl& control) {
+  if (control == shown_) return {};
   const bool captionChanged = control.caption != shown_.caption;
   const bool looksChanged =
       captionChanged || control.backColour != shown_.backColour || control.foreColour != shown_.foreColour;
@@ -39,13 +37,10 @@ bool LabelView::Show(const LabelControl& control) {
   // border line itself and need not repaint.
   if (looksChanged && control.visible) update(visibleRegion());
 
-  if (captionChanged) NotifyCaptionChanged(this);
-  if (highlightChanged) NotifyHighlightChanged(this);
-  return true;
+  return {captionChanged, highlightChanged};
 }
 
 void LabelView::paintEvent(QPaintEvent*) {
-  ++paintCount_;
   QPainter painter(this);
   if (look_.opaque) painter.fillRect(rect(), ResolveColour(shown_.backColour));
   if (look_.border) DrawFlatBorder(painter, rect(), ResolveColour(kWindowFrameColour));

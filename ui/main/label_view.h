@@ -4,9 +4,9 @@
 #include <QWidget>
 
 #include "caption_glyphs.h"
-#include "click_tracker.h"
 #include "form1_layout.h"
 #include "game/controls.h"
+#include "ui/common/click_tracker.h"
 
 namespace tavrilo {
 
@@ -20,17 +20,18 @@ class LabelView final : public QWidget {
   LabelView(int number, const LabelLook& look, QWidget* parent);
 
   // Takes what the model holds now; repaints only if that changes what the
-  // label shows. Returns whether anything changed.
-  bool Show(const LabelControl& control);
+  // label shows. Tells what a screen reader would want to hear of.
+  struct Changes {
+    bool caption = false;
+    bool highlight = false;
+  };
+  Changes UpdateFrom(const LabelControl& control);
 
   int number() const { return number_; }
   const QString& caption() const { return caption_; }
   const LabelControl& shown() const { return shown_; }
   bool isOpaque() const { return look_.opaque; }
   bool isHighlighted() const { return shown_.backColour == kHighlightColour; }
-
-  // How often the label has painted itself, for tests and benchmarks.
-  int paintCount() const { return paintCount_; }
 
  signals:
   void clicked();
@@ -55,7 +56,6 @@ class LabelView final : public QWidget {
   CaptionGlyphs glyphs_;
   bool glyphsShaped_ = false;
   ClickTracker clicks_;
-  int paintCount_ = 0;
 };
 
 }  // namespace tavrilo

@@ -3,6 +3,7 @@
 #include "game_application.h"
 #include "main_window.h"
 #include "program_lifetime.h"
+#include "ui/common/program_icon.h"
 
 int main(int argc, char* argv[]) {
   const auto application = tavrilo::MakeGameApplication(argc, argv);

@@ -14,23 +14,14 @@
 #include "label_view.h"
 #include "picture_view.h"
 #include "system_colours.h"
-#include "window_fonts.h"
+#include "ui/common/program_icon.h"
+#include "ui/common/window_fonts.h"
 
 namespace tavrilo {
 
-namespace {
+MainWindow::MainWindow(QWidget* parent) : MainWindow(StartedGame(), parent) {}
 
-Game LoadedGame() {
-  Game game;
-  Form1Load(game);
-  return game;
-}
-
-}  // namespace
-
-MainWindow::MainWindow(QWidget* parent) : MainWindow(LoadedGame(), parent) {}
-
-MainWindow::MainWindow(Game loadedGame, QWidget* parent) : QWidget(parent), game_(std::move(loadedGame)) {
+MainWindow::MainWindow(Game startedGame, QWidget* parent) : QWidget(parent), game_(std::move(startedGame)) {
   const Form1Look& look = Form1WindowLook();
   setGeometry(look.clientArea);
   setWindowIcon(ProgramIcon());
@@ -42,7 +33,7 @@ MainWindow::MainWindow(Game loadedGame, QWidget* parent) : QWidget(parent), game
   ShowModel();
 }
 
-// The filter reads the game's keys, which go before the children do.
+// The filter goes before the children do: no key reaches a game half gone.
 MainWindow::~MainWindow() { delete keyStateFeeder_; }
 
 void MainWindow::BuildControls() {
@@ -65,7 +56,10 @@ void MainWindow::ConnectEvents() {
   connect(labels_[kWebLinkLabel], &LabelView::clicked, this, &MainWindow::webLinkClicked);
   connect(&clock_, &GameClock::ticked, this, [this] { Handle([this] { return Timer1Tick(game_); }); });
 
-  keyStateFeeder_ = new KeyStateFeeder(game_.keys, *this, this);
+  keyStateFeeder_ = new KeyStateFeeder(*this, this);
+  connect(keyStateFeeder_, &KeyStateFeeder::keyPressed, this, [this](int key) { PressKey(game_, key); });
+  connect(keyStateFeeder_, &KeyStateFeeder::keyReleased, this, [this](int key) { ReleaseKey(game_, key); });
+  connect(keyStateFeeder_, &KeyStateFeeder::allKeysReleased, this, [this] { ReleaseAllKeys(game_); });
   QCoreApplication::instance()->installEventFilter(keyStateFeeder_);
 }
 
@@ -87,19 +81,19 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   gameClosed_ = true;
-  clock_.Follow({game_.controls.Timer1.interval, false});
+  clock_.UpdateFrom({game_.controls.Timer1.interval, false});
   QCoreApplication::instance()->removeEventFilter(keyStateFeeder_);
   emit closed();
 }
 
 void MainWindow::Handle(const std::function<Outcome()>& event) {
   if (gameClosed_) return;
-  Deliver(event());
+  ShowOutcome(event());
 }
 
-void MainWindow::Deliver(Outcome outcome) {
+void MainWindow::ShowOutcome(Outcome outcome) {
   if (outcome == Outcome::ProgramEnded) {
-    clock_.Follow({game_.controls.Timer1.interval, false});
+    clock_.UpdateFrom({game_.controls.Timer1.interval, false});
     hide();
     emit programEnded();
     return;
@@ -110,14 +104,16 @@ void MainWindow::Deliver(Outcome outcome) {
 void MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
   const int segmentsBefore = tickSegmentsShown();
-  int changed = 0;
-  for (int n = 1; n <= kHighestLabelNumber; ++n) changed += labels_[n]->Show(controls.Label[n]) ? 1 : 0;
-  labelsChangedByLastEvent_ = changed;
+  for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
+    if (changes.caption) NotifyCaptionChanged(labels_[n]);
+    if (changes.highlight) NotifyHighlightChanged(labels_[n]);
+  }
   if (tickSegmentsShown() != segmentsBefore) NotifyTickBarChanged(frame_);
   FocusCursorCell();
-  frame_->ShowCaption(controls.Frame1.caption);
+  if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
   ShowTitle(controls.Form1.caption);
-  clock_.Follow(controls.Timer1);
+  clock_.UpdateFrom(controls.Timer1);
 }
 
 // A screen reader follows the focus: it stays on the bottom cell under the
@@ -139,12 +135,6 @@ int MainWindow::tickSegmentsShown() const {
   int shown = 0;
   for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) shown += labels_[n]->shown().visible ? 1 : 0;
   return shown;
-}
-
-int MainWindow::labelPaintCount() const {
-  int paints = 0;
-  for (int n = 1; n <= kHighestLabelNumber; ++n) paints += labels_[n]->paintCount();
-  return paints;
 }
 
 // The picture at its own size in the top-left corner; the button face shows

@@ -24,8 +24,8 @@ class MainWindow final : public QWidget {
  public:
   // Runs the Load handler before anything is shown.
   explicit MainWindow(QWidget* parent = nullptr);
-  // Shows a game that has already been loaded (and perhaps played).
-  explicit MainWindow(Game loadedGame, QWidget* parent = nullptr);
+  // Shows a game that has already started (and perhaps been played).
+  explicit MainWindow(Game startedGame, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const Game& game() const { return game_; }
@@ -33,11 +33,6 @@ class MainWindow final : public QWidget {
   FrameView& frame() const { return *frame_; }
   const GameClock& clock() const { return clock_; }
   const Form1Artwork& artwork() const { return artwork_; }
-
-  // For benchmarks: paints of all labels so far, and how many labels the
-  // last event changed.
-  int labelPaintCount() const;
-  int labelsChangedByLastEvent() const { return labelsChangedByLastEvent_; }
 
   // Segments of the tick bar shown now.
   int tickSegmentsShown() const;
@@ -60,7 +55,8 @@ class MainWindow final : public QWidget {
   void ConnectEvents();
   // Runs a tick, key or click of the game, unless the window has closed.
   void Handle(const std::function<Outcome()>& event);
-  void Deliver(Outcome outcome);
+  // Shows what the event left, or ends the window on an "End".
+  void ShowOutcome(Outcome outcome);
   void ShowModel();
   void FocusCursorCell();
   void ShowTitle(const std::string& caption);
@@ -73,7 +69,6 @@ class MainWindow final : public QWidget {
   GameClock clock_;
   KeyStateFeeder* keyStateFeeder_ = nullptr;
   std::string shownTitle_;
-  int labelsChangedByLastEvent_ = 0;
   bool gameClosed_ = false;
 };
 

@@ -30,7 +30,7 @@ void ProgramLifetime::OpenWebWindow() {
 void ProgramLifetime::QuitIfNoWindowIsLeft() {
   if (!mainWindowClosed_) return;
 #ifdef TAVRILO_WITH_WEB_LINK
-  if (webWindow_.IsWebWindowShown()) return;
+  if (webWindow_.isWebWindowShown()) return;
 #endif
   QCoreApplication::exit(kExitStatus);
 }
@@ -41,7 +41,7 @@ void ProgramLifetime::EndAtOnce() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
 #ifdef TAVRILO_WITH_WEB_LINK
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-  webWindow_.CloseAtOnce();
+  webWindow_.EndHelperAndWait();
 #endif
   QCoreApplication::exit(kExitStatus);
 }

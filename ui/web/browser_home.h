@@ -20,7 +20,7 @@ class BrowserHome {
   BrowserHome(const BrowserHome&) = delete;
   BrowserHome& operator=(const BrowserHome&) = delete;
 
-  QString Path() const { return folder_.path(); }
+  QString path() const { return folder_.path(); }
   // For an exit that skips destructors.
   void Remove() { folder_.remove(); }
 

@@ -2,10 +2,11 @@
 
 #include <QLabel>
 
+#include "ui/common/click_tracker.h"
+
 namespace tavrilo {
 
-// A label with a Click: a left press and release both on the label. The
-// second press of a double click is no click.
+// A label with a Click, by the same rule as the main window's controls.
 class ClickableLabel : public QLabel {
   Q_OBJECT
 
@@ -21,7 +22,7 @@ class ClickableLabel : public QLabel {
   void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
-  bool pressed_ = false;
+  ClickTracker clicks_;
 };
 
 }  // namespace tavrilo

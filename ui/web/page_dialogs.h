@@ -33,7 +33,7 @@ class PageDialogs : public QObject {
 
   void EndAll();
   // Whether a dialog's call is still on the stack; the owner must outlive it.
-  bool Waiting() const { return waiting_ > 0; }
+  bool waiting() const { return waiting_ > 0; }
 
  signals:
   // After EndAll, once the last waiting call has returned.

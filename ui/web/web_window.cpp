@@ -10,6 +10,8 @@
 #include <QWebEngineView>
 #include <utility>
 
+#include "ui/common/program_icon.h"
+#include "ui/common/window_fonts.h"
 #include "ui/web/clickable_label.h"
 #include "ui/web/web_window_artwork.h"
 #include "ui/web/web_window_page.h"
@@ -24,16 +26,6 @@ constexpr QRect kClientArea(335, 204, 722, 544);
 constexpr QRect kWebBrowser1(48, 96, 625, 425);
 constexpr QRect kLabel1(12, 476, 21, 21);
 constexpr char kLabel1Caption[] = ">>";
-constexpr qreal kWindowFontPoints = 8.25;
-
-QFont WindowFont() {
-  QFont font;
-  font.setFamilies({QStringLiteral("MS Sans Serif"), QStringLiteral("Liberation Sans")});
-  font.setStyleHint(QFont::SansSerif);
-  font.setPointSizeF(kWindowFontPoints);
-  return font;
-}
-
 // The standard light system colours: the artwork is light, so a dark
 // desktop theme must not give the ">>" light text or the back colour a dark
 // grey.
@@ -55,7 +47,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
       page_(new WebWindowPage(profile, webBrowser1_)),
       label1_(new ClickableLabel(QString::fromLatin1(kLabel1Caption), this)) {
   setWindowTitle(QString::fromLatin1(kCaption));
-  setWindowIcon(WebWindowIcon());
+  setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setPalette(LightPalette());
   setGeometry(kClientArea);
@@ -66,7 +58,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   // window is born the way the browser needs it.
   (new QQuickWidget(this))->hide();
 
-  page_->Dialogs().SetOwner(this);
+  page_->dialogs().SetOwner(this);
   webBrowser1_->setPage(page_);
   webBrowser1_->setGeometry(kWebBrowser1);
 
@@ -86,16 +78,16 @@ void WebWindow::Navigate(const QString& address) { webBrowser1_->load(QUrl(addre
 
 void WebWindow::TakeOffScreen() {
   hide();
-  page_->Dialogs().EndAll();
+  page_->dialogs().EndAll();
 }
 
 void WebWindow::End() {
   TakeOffScreen();
-  if (!page_->Dialogs().Waiting()) {
+  if (!page_->dialogs().waiting()) {
     deleteLater();
     return;
   }
-  connect(&page_->Dialogs(), &PageDialogs::allReturned, this, &QObject::deleteLater);
+  connect(&page_->dialogs(), &PageDialogs::allReturned, this, &QObject::deleteLater);
 }
 
 void WebWindow::closeEvent(QCloseEvent* event) {

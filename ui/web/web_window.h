@@ -27,8 +27,8 @@ class WebWindow : public QWidget {
   // The ">>" label's Click.
   void ShowSiteRoot();
 
-  QWebEngineView* WebBrowser1() const { return webBrowser1_; }
-  ClickableLabel* Label1() const { return label1_; }
+  QWebEngineView* webBrowser1() const { return webBrowser1_; }
+  ClickableLabel* label1() const { return label1_; }
 
   // Hides the window and ends its page's dialogs, which refuse the page any
   // more from now on.

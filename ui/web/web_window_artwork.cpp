@@ -1,7 +1,5 @@
 #include "ui/web/web_window_artwork.h"
 
-#include <QSize>
-
 namespace tavrilo {
 
 namespace {
@@ -15,13 +13,6 @@ QPixmap WebWindowPicture(qreal devicePixelRatio) {
   QPixmap picture(QStringLiteral(":/assets/web@2x.jpg"));
   picture.setDevicePixelRatio(kHighDensityRatio);
   return picture;
-}
-
-QIcon WebWindowIcon() {
-  QIcon icon;
-  icon.addFile(QStringLiteral(":/assets/icon-16.png"), QSize(16, 16));
-  icon.addFile(QStringLiteral(":/assets/icon-32.png"), QSize(32, 32));
-  return icon;
 }
 
 }  // namespace tavrilo

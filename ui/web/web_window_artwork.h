@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QIcon>
 #include <QPixmap>
 
 namespace tavrilo {
@@ -8,8 +7,5 @@ namespace tavrilo {
 // The web window's picture at its own size in device-independent pixels,
 // sharp on screens of the given device pixel ratio.
 QPixmap WebWindowPicture(qreal devicePixelRatio);
-
-// The program icon, as the web window shows it in its title bar.
-QIcon WebWindowIcon();
 
 }  // namespace tavrilo

@@ -33,7 +33,7 @@ void WebWindowHost::OpenWebWindow() {
   emit webWindowShownChanged(true);
 }
 
-WebWindow* WebWindowHost::Window() const { return window_.data(); }
+WebWindow* WebWindowHost::window() const { return window_.data(); }
 
 void WebWindowHost::LeaveScreen() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();

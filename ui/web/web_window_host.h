@@ -33,7 +33,7 @@ class WebWindowHost : public QObject {
   // host.
   void LeaveScreen();
 
-  WebWindow* Window() const;
+  WebWindow* window() const;
 
  signals:
   void webWindowShownChanged(bool shown);

@@ -15,7 +15,7 @@ class WebWindowPage : public QWebEnginePage {
  public:
   WebWindowPage(QWebEngineProfile* profile, QObject* parent);
 
-  PageDialogs& Dialogs() { return dialogs_; }
+  PageDialogs& dialogs() { return dialogs_; }
 
  protected:
   QWebEnginePage* createWindow(WebWindowType type) override;

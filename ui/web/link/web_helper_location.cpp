@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <QStringList>
 
+#include "ui/web/link/build_settings.h"
 #include "ui/web/link/web_link_protocol.h"
 
 namespace tavrilo {
@@ -13,7 +14,7 @@ QString FindWebHelper(const QString& gameDirectory) {
   const QDir game(gameDirectory);
   const QStringList candidates = {
       game.filePath(helperName),
-      game.filePath(QStringLiteral(TAVRILO_INSTALLED_HELPER_DIR "/") + helperName),
+      game.filePath(QString::fromUtf8(build_settings::kInstalledHelperDir) + u'/' + helperName),
   };
   for (const QString& candidate : candidates) {
     const QFileInfo helper(candidate);

@@ -8,6 +8,7 @@
 #include <utility>
 #include <vector>
 
+#include "ui/web/link/build_settings.h"
 #include "ui/web/link/helper_retirement.h"
 #include "ui/web/link/process_tree_end.h"
 #include "ui/web/link/web_helper_location.h"
@@ -42,28 +43,26 @@ WebWindowLink::WebWindowLink(QObject* parent) : QObject(parent), reports_(web_li
 }
 
 WebWindowLink::WebWindowLink(WebHelperLaunch launch, QObject* parent)
-    : QObject(parent),
-      launch_(std::move(launch)),
-      launchResolved_(true),
-      reports_(web_link::kMaxLineLength) {
+    : QObject(parent), launch_(std::move(launch)), launchResolved_(true), reports_(web_link::kMaxLineLength) {
   SetUpRetirement();
 }
 
 void WebWindowLink::SetUpRetirement() {
   retirement_.setSingleShot(true);
   retirement_.setInterval(web_link::kRetireGraceMs);
-  connect(&retirement_, &QTimer::timeout, this, &WebWindowLink::RetireHelper);
+  connect(&retirement_, &QTimer::timeout, this, &WebWindowLink::EndHelperInBackground);
 }
 
 // Whoever listens may be going too, so the last word stays unsaid.
 WebWindowLink::~WebWindowLink() {
   blockSignals(true);
-  CloseAtOnce();
+  EndHelperAndWait();
 }
 
 WebHelperLaunch WebWindowLink::BuiltInLaunch() {
-  return {FindWebHelper(QCoreApplication::applicationDirPath()), QStringLiteral(TAVRILO_GUIDE_PAGE_ADDRESS),
-          QStringLiteral(TAVRILO_SITE_ROOT_ADDRESS)};
+  return {FindWebHelper(QCoreApplication::applicationDirPath()),
+          QString::fromUtf8(build_settings::kGuidePageAddress),
+          QString::fromUtf8(build_settings::kSiteRootAddress)};
 }
 
 void WebWindowLink::OpenWebWindow() {
@@ -76,9 +75,9 @@ void WebWindowLink::OpenWebWindow() {
   SetShown(true);
 }
 
-bool WebWindowLink::IsWebWindowShown() const { return shown_; }
+bool WebWindowLink::isWebWindowShown() const { return shown_; }
 
-void WebWindowLink::CloseAtOnce() {
+void WebWindowLink::EndHelperAndWait() {
   closing_ = true;
   retirement_.stop();
   const QList<QProcess*> helpers = findChildren<QProcess*>(Qt::FindDirectChildrenOnly);
@@ -147,7 +146,7 @@ void WebWindowLink::HandleReport(const QByteArray& line) {
 // The user closed the web window a while ago: its browser goes, and the next
 // "WEB" starts a fresh one, so a closed web window soon costs the game
 // nothing.
-void WebWindowLink::RetireHelper() {
+void WebWindowLink::EndHelperInBackground() {
   QProcess* helper = helper_;
   if (!helper) return;
   helper_ = nullptr;
@@ -161,7 +160,7 @@ void WebWindowLink::RetireHelper() {
 void WebWindowLink::HandleHelperFailure() {
   SayOnStderr(
       QStringLiteral("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
-  DiscardHelper();
+  ForgetHelper();
 }
 
 void WebWindowLink::HandleHelperFinished() {
@@ -173,10 +172,10 @@ void WebWindowLink::HandleHelperFinished() {
   else
     SayOnStderr(QStringLiteral("the web window's browser ended with status %1; the game goes on")
                     .arg(helper_->exitCode()));
-  DiscardHelper();
+  ForgetHelper();
 }
 
-void WebWindowLink::DiscardHelper() {
+void WebWindowLink::ForgetHelper() {
   retirement_.stop();
   helper_->disconnect(this);
   helper_->deleteLater();

@@ -40,11 +40,11 @@ class WebWindowLink : public QObject {
 
   // True from an OpenWebWindow until the user closes the web window or the
   // helper ends, so a game whose main window is closed knows to wait.
-  bool IsWebWindowShown() const;
+  bool isWebWindowShown() const;
 
   // For "End": the web window disappears, and neither the helper nor any of
   // its browser's processes remains when this returns.
-  void CloseAtOnce();
+  void EndHelperAndWait();
 
   static WebHelperLaunch BuiltInLaunch();
 
@@ -58,8 +58,11 @@ class WebWindowLink : public QObject {
   void HandleReport(const QByteArray& line);
   void HandleHelperFailure();
   void HandleHelperFinished();
-  void RetireHelper();
-  void DiscardHelper();
+  // Closes the helper's input and lets it end on its own, killed if it
+  // lingers; nothing waits for it.
+  void EndHelperInBackground();
+  // Drops a helper that could not start or has ended by itself.
+  void ForgetHelper();
   void SetShown(bool shown);
 
   WebHelperLaunch launch_;

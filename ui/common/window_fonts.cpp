@@ -1,4 +1,4 @@
-#include "window_fonts.h"
+#include "ui/common/window_fonts.h"
 
 #include <QString>
 

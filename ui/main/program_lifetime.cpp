@@ -16,22 +16,16 @@ ProgramLifetime::ProgramLifetime(MainWindow& window) {
     mainWindowClosed_ = true;
     QuitIfNoWindowIsLeft();
   });
-#ifdef TAVRILO_WITH_WEB_LINK
   connect(&webWindow_, &WebWindowLink::webWindowShownChanged, this, &ProgramLifetime::QuitIfNoWindowIsLeft);
-#endif
 }
 
 void ProgramLifetime::OpenWebWindow() {
-#ifdef TAVRILO_WITH_WEB_LINK
   webWindow_.OpenWebWindow();
-#endif
 }
 
 void ProgramLifetime::QuitIfNoWindowIsLeft() {
   if (!mainWindowClosed_) return;
-#ifdef TAVRILO_WITH_WEB_LINK
   if (webWindow_.isWebWindowShown()) return;
-#endif
   QCoreApplication::exit(kExitStatus);
 }
 
@@ -39,10 +33,8 @@ void ProgramLifetime::EndAtOnce() {
   // Both windows vanish together: ours are taken off the screen before we
   // wait for the web helper to go.
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
-#ifdef TAVRILO_WITH_WEB_LINK
   QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
   webWindow_.EndHelperAndWait();
-#endif
   QCoreApplication::exit(kExitStatus);
 }
 

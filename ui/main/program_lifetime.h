@@ -4,9 +4,7 @@
 
 #include "main_window.h"
 
-#ifdef TAVRILO_WITH_WEB_LINK
 #include "ui/web/link/web_window_link.h"
-#endif
 
 namespace tavrilo {
 
@@ -25,9 +23,7 @@ class ProgramLifetime final : public QObject {
   void EndAtOnce();
 
   bool mainWindowClosed_ = false;
-#ifdef TAVRILO_WITH_WEB_LINK
   WebWindowLink webWindow_;
-#endif
 };
 
 }  // namespace tavrilo

@@ -152,6 +152,15 @@ void PageServer::Serve() {
   for (const Connection& connection : connections) close(connection.fd);
 }
 
+int FreeLoopbackPort() {
+  int port = 0;
+  std::string failure;
+  const int probe = BoundLoopbackSocket(&port, &failure);
+  if (probe < 0) throw std::runtime_error(failure);
+  close(probe);
+  return port;
+}
+
 std::string UnreachableAddress(const std::string& path) {
   // Bound but never listening: the port stays ours, and refuses everyone.
   static int port = 0;

@@ -59,4 +59,8 @@ class PageServer {
 // port stays bound for the life of the process, so nothing else takes it.
 std::string UnreachableAddress(const std::string& path = "");
 
+// A loopback port nobody listens on just now, for a server of another
+// program's that must be told its port. Throws when none can be had.
+int FreeLoopbackPort();
+
 }  // namespace tavrilo::testing

@@ -16,9 +16,6 @@
 #include <memory>
 #include <thread>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 
 #include "link_driver_session.h"
 #include "tests/support/deadline.h"
@@ -213,21 +210,6 @@ TEST_F(HostilePageSession, ConsoleFloodStaysOffTheGamesStderr) {
   std::cout << "standard error after the flood: " << errors.size() << " bytes\n";
   EXPECT_EQ(errors.find("flood"), std::string::npos) << errors.substr(0, 1000);
   EXPECT_EQ(errors.find('\x1b'), std::string::npos);
-}
-
-// A loopback port nobody listens on just now, for a server that needs one
-// named on its command line.
-int FreeLoopbackPort() {
-  const int probe = socket(AF_INET, SOCK_STREAM, 0);
-  sockaddr_in address{};
-  address.sin_family = AF_INET;
-  address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  socklen_t length = sizeof address;
-  if (probe < 0 || bind(probe, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 ||
-      getsockname(probe, reinterpret_cast<sockaddr*>(&address), &length) != 0)
-    throw std::runtime_error("no free loopback port");
-  close(probe);
-  return ntohs(address.sin_port);
 }
 
 // A server of our own with a certificate of its own: the browser refuses the

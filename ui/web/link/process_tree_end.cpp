@@ -82,6 +82,13 @@ int OpenProcessFd(pid_t pid) { return int(syscall(SYS_pidfd_open, pid, 0)); }
 
 }  // namespace
 
+std::vector<pid_t> DescendantsOf(pid_t root) {
+  std::vector<pid_t> descendants;
+  for (const auto& [pid, process] : TreesOf({root}))
+    if (pid != root) descendants.push_back(pid);
+  return descendants;
+}
+
 void KillProcessTree(pid_t root, int waitMs) {
   const auto tree = TreesOf({root});
   for (const auto& [pid, process] : tree) kill(pid, SIGKILL);

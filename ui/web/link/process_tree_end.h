@@ -6,6 +6,9 @@
 
 namespace tavrilo {
 
+// Every process the root started, at any depth, as seen now.
+std::vector<pid_t> DescendantsOf(pid_t root);
+
 // Kills the process and every process it started, and waits until none of
 // them runs any more or the time is up. For a helper that would not end: its
 // browser's processes must not outlive it.

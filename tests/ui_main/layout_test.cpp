@@ -4,7 +4,7 @@
 #include <QFontInfo>
 #include <QtTest>
 
-#include "ui/main/form1_artwork.h"
+#include "ui/main/main_window_artwork.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {

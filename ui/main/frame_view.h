@@ -4,7 +4,7 @@
 #include <QWidget>
 #include <string>
 
-#include "form1_layout.h"
+#include "main_window_layout.h"
 #include "ui/common/click_tracker.h"
 
 namespace tavrilo {

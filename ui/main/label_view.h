@@ -4,7 +4,7 @@
 #include <QWidget>
 
 #include "caption_glyphs.h"
-#include "form1_layout.h"
+#include "main_window_layout.h"
 #include "game/controls.h"
 #include "ui/common/click_tracker.h"
 

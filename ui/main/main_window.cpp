@@ -7,8 +7,8 @@
 #include <QShowEvent>
 #include <utility>
 
-#include "form1_accessibility.h"
-#include "form1_layout.h"
+#include "main_window_accessibility.h"
+#include "main_window_layout.h"
 #include "frame_view.h"
 #include "key_state_feeder.h"
 #include "label_view.h"

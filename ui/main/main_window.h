@@ -5,7 +5,7 @@
 #include <functional>
 #include <string>
 
-#include "form1_artwork.h"
+#include "main_window_artwork.h"
 #include "game/game.h"
 #include "game_clock.h"
 

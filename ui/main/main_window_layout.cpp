@@ -1,4 +1,4 @@
-#include "form1_layout.h"
+#include "main_window_layout.h"
 
 #include "game/game_state.h"
 #include "twips.h"

@@ -1,4 +1,4 @@
-#include "form1_accessibility.h"
+#include "main_window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>

@@ -1,4 +1,4 @@
-#include "form1_artwork.h"
+#include "main_window_artwork.h"
 
 namespace tavrilo {
 

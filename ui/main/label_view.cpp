@@ -12,14 +12,13 @@ namespace {
 constexpr int kBorderWidth = 1;
 }  // namespace
 
-LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
-    : QWidget(parent), number_(number), look_(look) {
+LabelView::LabelView(const LabelLook& look, QWidget* parent) : QWidget(parent), look_(look) {
   setGeometry(look.geometry);
   if (look.font == LabelFont::Level) setFont(LevelFont());
   if (look.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
-LabelView::Changes LabelView::UpdateFrom(const LabelControl& control) {
+LabelView::Changes LabelView::Show(const LabelShows& control) {
   if (control == shown_) return {};
   const bool captionChanged = control.caption != shown_.caption;
   const bool looksChanged =

@@ -22,7 +22,7 @@ struct ScoreEffect {
   static constexpr ScoreEffect EndProgram() { return {Kind::EndProgram}; }
 };
 
-// How a code looks in its cell label and what it does to the score.
+// How a code looks in its cell and what it does to the score.
 struct CellCodeEntry {
   std::string_view caption;
   Colour backColour;

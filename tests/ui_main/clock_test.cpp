@@ -1,5 +1,5 @@
-// Timer1 as a real QTimer: its ticks reach the game, it follows the game's
-// interval and enabled flag, and "End" hides the window at once.
+// The game clock as a real QTimer: its ticks reach the game, it follows the
+// game's pace and whether the clock runs, and "End" hides the window at once.
 
 #include <QSignalSpy>
 #include <QtTest>

@@ -136,7 +136,7 @@ class InputTest : public QObject {
   void clickOnHiddenTickSegmentReachesTheFrame() {
     Game game = StartedGame();
     (void)ClickBottomCell(game, 1);
-    (void)Tick(game);  // hides Label55
+    (void)Tick(game);  // hides the rightmost tick bar segment
     auto window = ShownWindow(game);
     QVERIFY(window);
     QVERIFY(Probe(*window).TickSegment(kTickSegments - 1).isHidden());

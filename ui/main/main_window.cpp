@@ -125,17 +125,15 @@ void MainWindow::ShowOutcome(Outcome outcome) {
 
 void MainWindow::ShowScene() {
   const Scene scene = SceneOf(game_);
-  for (int fromTop = 0; fromTop < kLevelNumbers; ++fromTop) {
-    LabelView* level = levelNumbers_[fromTop];
-    ShowLabel(level, {scene.levels[fromTop], level->shown().backColour, level->shown().foreColour});
-  }
+  for (int fromTop = 0; fromTop < kLevelNumbers; ++fromTop)
+    ShowCaption(levelNumbers_[fromTop], scene.levels[fromTop]);
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kColumns; ++col) {
       const CellLook& look = scene.cells[row][col];
       ShowLabel(cells_[row][col], {std::string(look.caption), look.backColour, look.foreColour});
     }
   }
-  ShowLabel(score_, {scene.score, score_->shown().backColour, score_->shown().foreColour});
+  ShowCaption(score_, scene.score);
   for (int segment = 0; segment < kTickSegments; ++segment) {
     LabelShows shows = tickSegments_[segment]->shown();
     shows.visible = segment < scene.tickSegments;
@@ -149,6 +147,13 @@ void MainWindow::ShowScene() {
   if (frame_->ShowCaption(scene.frameCaption)) NotifyCaptionChanged(frame_);
   ShowTitle(scene.title);
   clock_->Follow(game_.paceMs, game_.clockRunning);
+}
+
+// The label keeps its designed colours.
+void MainWindow::ShowCaption(LabelView* label, const std::string& caption) {
+  LabelShows shows = label->shown();
+  shows.caption = caption;
+  ShowLabel(label, shows);
 }
 
 void MainWindow::ShowLabel(LabelView* label, const LabelShows& shows) {

@@ -55,6 +55,7 @@ class MainWindow final : public QWidget {
   // Shows what the event left, or ends the window on an "End".
   void ShowOutcome(Outcome outcome);
   void ShowScene();
+  void ShowCaption(LabelView* label, const std::string& caption);
   void ShowLabel(LabelView* label, const LabelShows& shows);
   void FocusCursorCell(int column);
   void ShowTitle(const std::string& caption);

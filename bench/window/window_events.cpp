@@ -12,6 +12,7 @@
 
 #include <QApplication>
 #include <QRegion>
+#include <array>
 #include <vector>
 
 #include "bench/bench_games.h"
@@ -87,6 +88,22 @@ void Report(benchmark::State& state, const Census& census) {
   state.counters["frame_repaints"] = perEvent(census.framePaints);
 }
 
+// The controls the events go to, found once per benchmark before it starts
+// so that no search of the window's children is timed.
+struct EventControls {
+  FrameView* frame = nullptr;
+  GameClock* clock = nullptr;
+  std::array<LabelView*, kColumns> bottomCells{};
+};
+EventControls controls;
+
+void FindControls(const MainWindow& window) {
+  const MainWindowProbe probe(window);
+  controls.frame = &probe.Frame();
+  controls.clock = &probe.Clock();
+  for (int col = 0; col < kColumns; ++col) controls.bottomCells[col] = &probe.Cell(col, 0);
+}
+
 // Counts what the event changes and repaints over a few untimed rounds,
 // then times it. rig prepares the game for the next event, as cheaply as
 // the core's benchmarks do. The first event, which also shows what rigging
@@ -94,6 +111,7 @@ void Report(benchmark::State& state, const Census& census) {
 template <typename Rig, typename Event>
 void RunEvent(benchmark::State& state, Game game, Rig rig, Event event) {
   MainWindow window(std::move(game));
+  FindControls(window);
   ShowAndPaint(window);
   rig(window);
   event(window);
@@ -119,14 +137,14 @@ void RunEvent(benchmark::State& state, Game game, Rig rig, Event event) {
   Report(state, census);
 }
 
-void ClickFrame(MainWindow& window) { Click(MainWindowProbe(window).Frame(), FrameSurfacePoint()); }
+void ClickFrame(MainWindow&) { Click(*controls.frame, FrameSurfacePoint()); }
 
-void ClickBottomCell(MainWindow& window, int column) {
-  LabelView& cell = MainWindowProbe(window).Cell(column, 0);
+void ClickBottomCell(MainWindow&, int column) {
+  LabelView& cell = *controls.bottomCells[column];
   Click(cell, cell.rect().center());
 }
 
-void Tick(MainWindow& window) { emit MainWindowProbe(window).Clock().ticked(); }
+void Tick(MainWindow&) { emit controls.clock->ticked(); }
 
 void BM_Scroll(benchmark::State& state) {
   RunEvent(

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <string_view>
 
 #include "caption_glyphs.h"
 #include "game/colour.h"
@@ -36,7 +37,7 @@ class LabelView final : public QWidget {
     bool caption = false;
     bool highlight = false;
   };
-  Changes Show(const LabelShows& shows);
+  Changes Show(std::string_view caption, Colour backColour, Colour foreColour, bool visible = true);
 
   LabelPlace place() const { return look_.place; }
   const QString& caption() const { return caption_; }

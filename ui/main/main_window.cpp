@@ -44,7 +44,7 @@ void MainWindow::BuildControls() {
   for (const LabelLook& labelLook : MainWindowLabelLooks()) {
     QWidget* parent = labelLook.parent == LabelParent::Frame ? static_cast<QWidget*>(frame_) : this;
     auto* label = new LabelView(labelLook, parent);
-    label->Show({std::string(labelLook.caption), labelLook.backColour, labelLook.foreColour});
+    label->Show(labelLook.caption, labelLook.backColour, labelLook.foreColour);
     const int index = labelLook.place.index;
     switch (labelLook.place.role) {
       case LabelRole::Cell:
@@ -130,14 +130,14 @@ void MainWindow::ShowScene() {
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kColumns; ++col) {
       const CellLook& look = scene.cells[row][col];
-      ShowLabel(cells_[row][col], {std::string(look.caption), look.backColour, look.foreColour});
+      ShowLabel(cells_[row][col], look.caption, look.backColour, look.foreColour, true);
     }
   }
   ShowCaption(score_, scene.score);
   for (int segment = 0; segment < kTickSegments; ++segment) {
-    LabelShows shows = tickSegments_[segment]->shown();
-    shows.visible = segment < scene.tickSegments;
-    ShowLabel(tickSegments_[segment], shows);
+    LabelView* label = tickSegments_[segment];
+    const LabelShows& shown = label->shown();
+    ShowLabel(label, shown.caption, shown.backColour, shown.foreColour, segment < scene.tickSegments);
   }
   if (scene.tickSegments != shownTickSegments_) {
     shownTickSegments_ = scene.tickSegments;
@@ -150,14 +150,14 @@ void MainWindow::ShowScene() {
 }
 
 // The label keeps its designed colours.
-void MainWindow::ShowCaption(LabelView* label, const std::string& caption) {
-  LabelShows shows = label->shown();
-  shows.caption = caption;
-  ShowLabel(label, shows);
+void MainWindow::ShowCaption(LabelView* label, std::string_view caption) {
+  const LabelShows& shown = label->shown();
+  ShowLabel(label, caption, shown.backColour, shown.foreColour, shown.visible);
 }
 
-void MainWindow::ShowLabel(LabelView* label, const LabelShows& shows) {
-  const LabelView::Changes changes = label->Show(shows);
+void MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+                           bool visible) {
+  const LabelView::Changes changes = label->Show(caption, backColour, foreColour, visible);
   if (changes.caption) NotifyCaptionChanged(label);
   if (changes.highlight) NotifyHighlightChanged(label);
 }

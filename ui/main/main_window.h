@@ -4,6 +4,7 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "game/game.h"
@@ -16,7 +17,6 @@ namespace tavrilo {
 class FrameView;
 class KeyStateFeeder;
 class LabelView;
-struct LabelShows;
 class PictureView;
 
 // The main window: a thin view of the game. It feeds the game the player's
@@ -55,8 +55,9 @@ class MainWindow final : public QWidget {
   // Shows what the event left, or ends the window on an "End".
   void ShowOutcome(Outcome outcome);
   void ShowScene();
-  void ShowCaption(LabelView* label, const std::string& caption);
-  void ShowLabel(LabelView* label, const LabelShows& shows);
+  void ShowCaption(LabelView* label, std::string_view caption);
+  void ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+                 bool visible);
   void FocusCursorCell(int column);
   void ShowTitle(const std::string& caption);
 

@@ -42,14 +42,14 @@ class HighDpiTest : public QObject {
   }
 
   void picturesAreTheDoubleResolutionOnes() {
-    MainWindow window;
-    const QPixmap& background = MainWindowArtwork().background.ForDevicePixelRatio(ExpectedScale());
+    const MainWindowArtwork artwork;
+    const QPixmap& background = artwork.background.ForDevicePixelRatio(ExpectedScale());
     QCOMPARE(background.devicePixelRatio(), 2.0);
     QCOMPARE(background.size(), QSize(1136, 482));
     QCOMPARE(background.deviceIndependentSize().toSize(), QSize(568, 241));
-    const QPixmap& logo = MainWindowArtwork().logo.ForDevicePixelRatio(ExpectedScale());
+    const QPixmap& logo = artwork.logo.ForDevicePixelRatio(ExpectedScale());
     QCOMPARE(logo.size(), QSize(362, 88));
-    QCOMPARE(MainWindowArtwork().background.ForDevicePixelRatio(1).size(), QSize(568, 241));
+    QCOMPARE(artwork.background.ForDevicePixelRatio(1).size(), QSize(568, 241));
   }
 
   // At twice the resolution every device pixel of the picture is the file's

@@ -8,7 +8,6 @@
 #include "caption_glyphs.h"
 #include "game/colour.h"
 #include "main_window_layout.h"
-#include "ui/common/click_tracker.h"
 
 namespace tavrilo {
 
@@ -50,9 +49,6 @@ class LabelView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -66,7 +62,6 @@ class LabelView final : public QWidget {
   QString caption_;
   CaptionGlyphs glyphs_;
   bool glyphsShaped_ = false;
-  ClickTracker clicks_;
 };
 
 }  // namespace tavrilo

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tools/printable/printable_text.h"
+#include "ui/common/printable_text.h"
 #include "ui/display_failure.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"

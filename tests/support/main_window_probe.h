@@ -45,13 +45,6 @@ class MainWindowProbe {
   const QTimer& ClockTimer() const { return *window_.findChild<QTimer*>(QStringLiteral("game clock")); }
   bool ClockRuns() const { return ClockTimer().isActive(); }
 
-  int TickSegmentsShown() const {
-    int shown = 0;
-    for (int segment = 0; segment < kTickSegments; ++segment)
-      shown += TickSegment(segment).shown().visible ? 1 : 0;
-    return shown;
-  }
-
  private:
   const MainWindow& window_;
 };

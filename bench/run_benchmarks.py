@@ -316,8 +316,8 @@ How each figure is taken:
 - Core: the game's event functions alone (`bench_core_events`).
 - Window: each event sent to the real main window's native window on the
   offscreen platform (`bench_window_events`), then the posted repaint carried
-  out at once, so the time covers the event, the game, the window taking the
-  game's controls over, painting the dirty region into the backing store and
+  out at once, so the time covers the event, the game, the window painting the
+  game's scene, painting the dirty region into the backing store and
   flushing it. Counters are per event: labels whose look changed, labels
   repainted, cell labels repainted, labels repainted needlessly (neither
   their look nor their uncovered part changed) and repaints of the frame.

@@ -316,7 +316,7 @@ How each figure is taken:
 - Core: the game's event functions alone (`bench_core_events`).
 - Window: each event sent to the real main window's native window on the
   offscreen platform (`bench_window_events`), then the posted repaint carried
-  out at once, so the time covers the event, the game, the window painting the
+  out at once, so the time covers the event, the game, the window showing the
   game's scene, painting the dirty region into the backing store and
   flushing it. Counters are per event: labels whose look changed, labels
   repainted, cell labels repainted, labels repainted needlessly (neither

@@ -54,12 +54,15 @@ QString CatalogueFor(const QStringList& languages, const QString& folder, const 
   return {};
 }
 
+QString GameCatalogueForDesktop() {
+  return CatalogueFor(QLocale::system().uiLanguages(), QLatin1String(kGameCataloguesFolder),
+                      QLatin1String(kGameCataloguePrefix));
+}
+
 PlayersLanguage InstallPlayersLanguage(QCoreApplication& application, const QStringList& qtModules) {
   const QString gamePrefix = QLatin1String(kGameCataloguePrefix);
   PlayersLanguage installed;
-  installed.gameCatalogue = InstallCatalogue(
-      application,
-      CatalogueFor(QLocale::system().uiLanguages(), QLatin1String(kGameCataloguesFolder), gamePrefix));
+  installed.gameCatalogue = InstallCatalogue(application, GameCatalogueForDesktop());
   if (installed.gameCatalogue.isEmpty()) return installed;
   // Qt's dialogs speak the game's language, so that the player reads one
   // language throughout: English where the game has no catalogue.

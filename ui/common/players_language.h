@@ -18,6 +18,11 @@ inline constexpr char kGameCataloguePrefix[] = "tavrilo_";
 // prefix + "de.qm".
 QString CatalogueFor(const QStringList& languages, const QString& folder, const QString& prefix);
 
+// The game's catalogue for the desktop's language (QLocale::system(): LANGUAGE,
+// then LC_ALL, LC_MESSAGES and LANG), or "" for English. It needs no
+// application: a QTranslator loaded from it serves words wanted before one.
+QString GameCatalogueForDesktop();
+
 // The catalogues installed for the player.
 struct PlayersLanguage {
   QString gameCatalogue;     // "" when the game speaks English
@@ -25,10 +30,9 @@ struct PlayersLanguage {
 };
 
 // Installs, under the application and before any window is made, the game's
-// catalogue for the desktop's language (QLocale::system(): LANGUAGE, then
-// LC_ALL, LC_MESSAGES and LANG) and the catalogues of the Qt modules named
-// ("qtbase", "qtwebengine", ...) in the same language, where the system has
-// them.
+// catalogue for the desktop's language and the catalogues of the Qt modules
+// named ("qtbase", "qtwebengine", ...) in the same language, where the system
+// has them.
 PlayersLanguage InstallPlayersLanguage(QCoreApplication& application, const QStringList& qtModules);
 
 }  // namespace tavrilo

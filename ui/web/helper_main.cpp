@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tools/printable/printable_text.h"
 #include "ui/common/players_language.h"
+#include "ui/common/printable_text.h"
 #include "ui/display_failure.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"

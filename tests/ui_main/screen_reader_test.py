@@ -109,10 +109,10 @@ def pump():
         context.iteration(False)
 
 
-def wait_until(predicate, what):
+def wait_until(predicate, what, deadline_s=DEADLINE_S):
     """Runs the bus until predicate holds or the deadline passes."""
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + DEADLINE_S
+    deadline = time.monotonic() + deadline_s
     while True:
         pump()
         result = predicate()
@@ -172,6 +172,9 @@ class Board:
 
     def named(self, name):
         return next((n for n in self.reachable if n.get_name() == name), None)
+
+    def named_prefix(self, prefix):
+        return next((n for n in self.reachable if (n.get_name() or "").startswith(prefix)), None)
 
     def cell(self, column, row=0):
         return self.cells[(column, row)]

@@ -50,11 +50,13 @@ void MainWindow::BuildControls() {
 void MainWindow::ConnectEvents() {
   for (int col = 0; col < kShownColumns; ++col) {
     connect(labels_[CellLabelNumber(col, 0)], &LabelView::clicked, this,
-            [this, col] { Handle([this, col] { return BottomCellClick(game_, col); }); });
+            [this, col] { Handle([this, col] { return BottomCellClick(game_, col); }, EventKind::Click); });
   }
-  connect(frame_, &FrameView::clicked, this, [this] { Handle([this] { return Frame1Click(game_); }); });
+  connect(frame_, &FrameView::clicked, this,
+          [this] { Handle([this] { return Frame1Click(game_); }, EventKind::Click); });
   connect(labels_[kWebLinkLabel], &LabelView::clicked, this, &MainWindow::webLinkClicked);
-  connect(&clock_, &GameClock::ticked, this, [this] { Handle([this] { return Timer1Tick(game_); }); });
+  connect(&clock_, &GameClock::ticked, this,
+          [this] { Handle([this] { return Timer1Tick(game_); }, EventKind::Tick); });
 
   keyStateFeeder_ = new KeyStateFeeder(*this, this);
   connect(keyStateFeeder_, &KeyStateFeeder::keyPressed, this, [this](int key) { PressKey(game_, key); });
@@ -66,7 +68,7 @@ void MainWindow::ConnectEvents() {
 // The cursor's cell holds the focus but takes no keys, so every key comes on
 // to the window itself.
 void MainWindow::keyPressEvent(QKeyEvent*) {
-  Handle([this] { return Form1KeyDown(game_); });
+  Handle([this] { return Form1KeyDown(game_); }, EventKind::Key);
 }
 
 // The game is played from the keyboard: the window takes it when it opens.
@@ -86,42 +88,54 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-void MainWindow::Handle(const std::function<Outcome()>& event) {
+void MainWindow::Handle(const std::function<Outcome()>& event, EventKind kind) {
   if (gameClosed_) return;
-  ShowOutcome(event());
+  ShowOutcome(event(), kind);
 }
 
-void MainWindow::ShowOutcome(Outcome outcome) {
+void MainWindow::ShowOutcome(Outcome outcome, EventKind kind) {
   if (outcome == Outcome::ProgramEnded) {
     clock_.UpdateFrom({game_.controls.Timer1.interval, false});
     hide();
     emit programEnded();
     return;
   }
-  ShowModel();
+  const ModelShown shown = ShowModel();
+  // A screen reader speaks the cell the focus enters; a scroll, or a click
+  // that leaves the focus where it was, must tell what it did.
+  if (shown.scrolled || (kind == EventKind::Click && !shown.focusMoved)) NotifyOutcome(cursorCell());
 }
 
-void MainWindow::ShowModel() {
+MainWindow::ModelShown MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
-  const int segmentsBefore = tickSegmentsShown();
+  ModelShown shown;
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
     const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
     if (changes.caption) NotifyCaptionChanged(labels_[n]);
     if (changes.highlight) NotifyHighlightChanged(labels_[n]);
+    // Every scroll moves the level numbers up by one.
+    if (changes.caption && n == kBottomLevelLabel) shown.scrolled = true;
   }
-  if (tickSegmentsShown() != segmentsBefore) NotifyTickBarChanged(frame_);
-  FocusCursorCell();
+  shown.focusMoved = FocusCursorCell();
   if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
   ShowTitle(controls.Form1.caption);
   clock_.UpdateFrom(controls.Timer1);
+  return shown;
 }
 
-// A screen reader follows the focus: it stays on the bottom cell under the
-// cursor, which is column 0 until the first selection.
-void MainWindow::FocusCursorCell() {
+// The bottom cell under the cursor, which is column 0 until the first
+// selection.
+LabelView* MainWindow::cursorCell() const {
   const int column = game_.state.CursorCol;
-  LabelView* cell = labels_[CellLabelNumber(column >= 0 && column < kShownColumns ? column : 0, 0)];
-  if (focusWidget() != cell) cell->setFocus(Qt::OtherFocusReason);
+  return labels_[CellLabelNumber(column >= 0 && column < kShownColumns ? column : 0, 0)];
+}
+
+// A screen reader follows the focus: it stays on the cursor's cell.
+bool MainWindow::FocusCursorCell() {
+  LabelView* cell = cursorCell();
+  if (focusWidget() == cell) return false;
+  cell->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void MainWindow::ShowTitle(const std::string& caption) {

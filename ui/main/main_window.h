@@ -51,14 +51,22 @@ class MainWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  enum class EventKind { Tick, Key, Click };
+  struct ModelShown {
+    bool scrolled = false;
+    bool focusMoved = false;
+  };
+
   void BuildControls();
   void ConnectEvents();
   // Runs a tick, key or click of the game, unless the window has closed.
-  void Handle(const std::function<Outcome()>& event);
+  void Handle(const std::function<Outcome()>& event, EventKind kind);
   // Shows what the event left, or ends the window on an "End".
-  void ShowOutcome(Outcome outcome);
-  void ShowModel();
-  void FocusCursorCell();
+  void ShowOutcome(Outcome outcome, EventKind kind);
+  ModelShown ShowModel();
+  LabelView* cursorCell() const;
+  // Returns whether the focus had to move.
+  bool FocusCursorCell();
   void ShowTitle(const std::string& caption);
 
   Game game_;

@@ -18,6 +18,7 @@ struct Announcement {
   QAccessible::Id id;
   QAccessible::Event type;
   QString value;
+  QString name;  // of an object that showed
 };
 
 std::vector<Announcement>& Announcements() {
@@ -26,9 +27,12 @@ std::vector<Announcement>& Announcements() {
 }
 
 void Record(QAccessibleEvent* event) {
-  Announcement announcement{event->object(), event->uniqueId(), event->type(), {}};
+  Announcement announcement{event->object(), event->uniqueId(), event->type(), {}, {}};
   if (event->type() == QAccessible::ValueChanged) {
     announcement.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+  }
+  if (event->type() == QAccessible::ObjectShow) {
+    announcement.name = event->accessibleInterface()->text(QAccessible::Name);
   }
   Announcements().push_back(announcement);
 }
@@ -78,6 +82,31 @@ bool IsInTree(QAccessibleInterface* root, QObject* object) {
   return false;
 }
 
+// The score's notification, which tells what a scroll or a click left.
+QAccessibleInterface* Notice(MainWindow& window) { return Accessible(&window.label(kScoreLabel))->child(0); }
+
+// The lines the notification was shown with since the announcements were
+// last cleared.
+QStringList NoticesShown(MainWindow& window) {
+  const QAccessible::Id notice = QAccessible::uniqueId(Notice(window));
+  QStringList lines;
+  for (const Announcement& a : Announcements()) {
+    if (a.id == notice && a.type == QAccessible::ObjectShow) lines << a.name;
+  }
+  return lines;
+}
+
+QString Caption(const MainWindow& window, int label) {
+  return QString::fromStdString(window.game().controls.Label[label].caption);
+}
+
+// What a scroll or click that moved no focus tells: the caption under the
+// cursor and the score.
+QString Outcome(const MainWindow& window, int cursorCol) {
+  return Caption(window, CellLabelNumber(cursorCol, 0)) + QStringLiteral(", score ") +
+         Caption(window, kScoreLabel);
+}
+
 QAccessibleInterface* FocusedCell(MainWindow& window) {
   QAccessibleInterface* focus = Accessible(&window)->focusChild();
   return focus && focus->state().focused ? focus : nullptr;
@@ -120,7 +149,9 @@ class AccessibilityTest : public QObject {
     const QString caption = QString::fromStdString(window.game().controls.Label[cell.number()].caption);
     QAccessibleInterface* accessible = Accessible(&cell);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    // A screen reader speaks a button's description, which tells what comes
+    // next onto a bottom cell.
+    QCOMPARE(accessible->role(), row == 0 ? QAccessible::Button : QAccessible::StaticText);
     QCOMPARE(accessible->text(QAccessible::Name), place + QStringLiteral(": ") + caption);
     QCOMPARE(accessible->text(QAccessible::Value), caption);
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
@@ -143,13 +174,17 @@ class AccessibilityTest : public QObject {
     QCOMPARE(NameOf(&window), QStringLiteral("Tavrilo"));
     QCOMPARE(Accessible(&window)->role(), QAccessible::Window);
     QCOMPARE(NameOf(&window.label(kScoreLabel)), QStringLiteral("Score: 1000"));
+    // What a screen reader's status-bar command reads.
+    QCOMPARE(Accessible(&window.label(kScoreLabel))->role(), QAccessible::StatusBar);
     QCOMPARE(NameOf(&window.label(kTitleLabel)), QStringLiteral("Quennox"));
     QCOMPARE(NameOf(&window.label(kLevelHeadingLabel)), QStringLiteral("Level"));
     QCOMPARE(NameOf(&window.label(kTopLevelLabel)), QStringLiteral("Level number 1 from the top: 5"));
     QCOMPARE(NameOf(&window.label(kBottomLevelLabel)), QStringLiteral("Level number 5 from the top: 1"));
     QCOMPARE(Accessible(&window.label(kBottomLevelLabel))->text(QAccessible::Value), QStringLiteral("1"));
     QCOMPARE(NameOf(&window.frame()), QStringLiteral("Morvantel"));
-    QCOMPARE(Accessible(&window.frame())->role(), QAccessible::Grouping);
+    // Entering the window, a screen reader reads a section's name, not all of
+    // its forty cells.
+    QCOMPARE(Accessible(&window.frame())->role(), QAccessible::Section);
     QAccessibleInterface* web = Accessible(&window.label(kWebLinkLabel));
     QCOMPARE(web->role(), QAccessible::Link);
     QCOMPARE(web->text(QAccessible::Name), QStringLiteral("WEB"));
@@ -355,8 +390,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(CountOf(&window->frame(), QAccessible::NameChanged), 1);
   }
 
-  // A tick is told once, by the tick bar; its segments tell nothing.
-  void tickIsAnnouncedByTheTickBar() {
+  // A tick tells nothing but the pace in the title: the tick bar, and its
+  // segments, stay quiet until asked.
+  void ticksLeaveTheTickBarQuiet() {
     Game game = StartedGame();
     (void)BottomCellClick(game, 0);
     auto window = ShownWindow(game);
@@ -366,21 +402,79 @@ class AccessibilityTest : public QObject {
     QSignalSpy ticks(&window->clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
     QAccessibleInterface* bar = TickBar(*window);
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("6"));
     const QAccessible::Id barId = QAccessible::uniqueId(bar);
-    int barValues = 0;
-    for (const Announcement& a : Announcements()) {
-      if (a.id == barId && a.type == QAccessible::ValueChanged) {
-        ++barValues;
-        QCOMPARE(a.value, QStringLiteral("6"));
-      }
-    }
-    QCOMPARE(barValues, 1);
+    QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
+                           [&](const Announcement& a) { return a.id == barId; }),
+             0);
     for (int n = kFirstTickBarLabel; n <= kStyleBufferLabel; ++n) {
       QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
                              [&](const Announcement& a) { return a.object == &window->label(n); }),
                0);
     }
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace
+    QVERIFY(NoticesShown(*window).isEmpty());
+  }
+
+  // The outcomes are told by a notification of the score's status bar,
+  // which is never seen.
+  void outcomesAreToldByTheScoresNotification() {
+    MainWindow window;
+    QAccessibleInterface* notice = Notice(window);
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(notice->state().invisible);
+    QCOMPARE(notice->parent()->object(), &window.label(kScoreLabel));
+    QCOMPARE(notice->parent()->indexOfChild(notice), 0);
+    QCOMPARE(Accessible(&window.label(kScoreLabel))->childCount(), 1);
+  }
+
+  // A scroll by a click on the frame tells the caption now under the cursor
+  // and the score, once.
+  void aFrameClickTellsTheOutcome() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    Click(window->frame(), {10, 60});
+    QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window, 0)});
+  }
+
+  // A move and a click elsewhere tell nothing more than the focus they
+  // move; a click that leaves the focus where it is tells the outcome, and
+  // so does the clock's scroll.
+  void stillClicksAndClockScrollsTellTheOutcome() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    Click(window->label(CellLabelNumber(3, 0)));
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QVERIFY(NoticesShown(*window).isEmpty());
+    Click(window->label(CellLabelNumber(2, 0)));
+    QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window, 2)});
+
+    Announcements().clear();
+    const QString level = Caption(*window, kBottomLevelLabel);
+    QVERIFY(QTest::qWaitFor([&] { return Caption(*window, kBottomLevelLabel) != level; }, 10000));
+    QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window, 2)});
+  }
+
+  void aGameBehindAnotherWindowTellsNothing() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    Announcements().clear();
+    Click(window->frame(), {10, 60});
+    Click(window->label(CellLabelNumber(0, 0)));
+    QCOMPARE(CountOf(&window->label(kBottomLevelLabel), QAccessible::NameChanged), 1);
+    QVERIFY(NoticesShown(*window).isEmpty());
   }
 };
 

@@ -133,6 +133,22 @@ def make_private_home(root):
     return env
 
 
+def own_process_table():
+    """A prefix that runs a command with a process table of its own: Orca
+    will not start while another Orca of the same user runs (and would end
+    it if told to replace it), and neither a user's screen reader nor another
+    run of this test is this test's business."""
+    own = ["unshare", "--pid", "--fork", "--mount-proc"]
+    if os.getuid() != 0:
+        own[1:1] = ["--user", "--map-root-user"]
+    try:
+        works = subprocess.run(own + ["true"], stdin=subprocess.DEVNULL, stdout=subprocess.DEVNULL,
+                               stderr=subprocess.DEVNULL).returncode == 0
+    except OSError:
+        works = False
+    return own + ["--"] if works else []
+
+
 def run_in_private_session():
     """Makes the private home, runs this test again inside a session bus and
     an accessibility bus of its own with that home, and removes it after."""
@@ -140,7 +156,7 @@ def run_in_private_session():
     try:
         env = make_private_home(root)
         # Asking for the accessibility bus's address starts it.
-        inner = ["dbus-run-session", "--", "sh", "-c",
+        inner = own_process_table() + ["dbus-run-session", "--", "sh", "-c",
                  'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress '
                  '>/dev/null || exit 1; exec "$@"', "sh", sys.executable, os.path.abspath(__file__),
                  os.path.abspath(sys.argv[1])]
@@ -247,7 +263,7 @@ def run(session, speech):
     if not check(session.start_speech_dispatcher(), "speech-dispatcher did not start"):
         return
     mark = speech.mark()
-    session.start(["orca", "--replace", "--debug-file", speech.path], "orca.log")
+    session.start(["orca", "--debug-file", speech.path], "orca.log")
     # Orca tells that it is on once it listens.
     if not speech.wait_for(mark, lambda text: "Screen reader on" in text, "Orca to start"):
         return

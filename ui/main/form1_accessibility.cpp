@@ -147,7 +147,9 @@ class OutcomeNoticeAccessible final : public QAccessibleInterface {
   int indexOfChild(const QAccessibleInterface*) const override { return -1; }
   QAccessibleInterface* childAt(int, int) const override { return nullptr; }
 
-  QString text(QAccessible::Text kind) const override { return kind == QAccessible::Name ? line_ : QString(); }
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? line_ : QString();
+  }
   void setText(QAccessible::Text, const QString&) override {}
   QRect rect() const override { return {}; }
   QAccessible::Role role() const override { return QAccessible::Notification; }
@@ -168,11 +170,11 @@ SpeechPacer::Time SteadyNow() {
   return std::chrono::duration_cast<SpeechPacer::Time>(std::chrono::steady_clock::now().time_since_epoch());
 }
 
-
 // The score, read as the window's status bar, which tells the outcomes.
 class ScoreAccessible final : public LabelAccessible {
  public:
-  explicit ScoreAccessible(LabelView* score) : LabelAccessible(score), notice_(new OutcomeNoticeAccessible(score)) {
+  explicit ScoreAccessible(LabelView* score)
+      : LabelAccessible(score), notice_(new OutcomeNoticeAccessible(score)) {
     noticeId_ = QAccessible::registerAccessibleInterface(notice_);
     waitingLine_.setSingleShot(true);
     // A coarse timer may fire before the line is due.

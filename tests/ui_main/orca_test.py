@@ -42,6 +42,8 @@ FAST_SCROLLS = 3
 # a whole line takes, and the time Orca takes to start it.
 FAST_LAST_HEARD_WITHIN_S = 5.0 * TIME_FACTOR
 # Orca ends each line with the voice it asked for: "... 'Row 1, column 2.'{'established': ...}".
+# Orca is told of every press of a mouse button.
+PRESS_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: mouse:button:1p for ")
 SPEECH_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*\})?$")
 
 
@@ -51,6 +53,7 @@ class Speech:
 
     def __init__(self, log_path):
         self.lines = []  # (came, text)
+        self.presses = 0
         self.lock = threading.Lock()
         self.master, self.slave = pty.openpty()
         tty.setraw(self.slave)  # no line ending translation
@@ -73,10 +76,13 @@ class Speech:
             pending += chunk
             *complete, pending = pending.split(b"\n")
             for raw in complete:
-                match = SPEECH_LINE.match(raw.decode("utf-8", "replace"))
-                if match:
-                    with self.lock:
+                line = raw.decode("utf-8", "replace")
+                match = SPEECH_LINE.match(line)
+                with self.lock:
+                    if match:
                         self.lines.append((came, match.group(1)))
+                    elif PRESS_LINE.match(line):
+                        self.presses += 1
 
     def mark(self):
         with self.lock:
@@ -93,6 +99,19 @@ class Speech:
         """The first line since mark that predicate accepts, waiting for it."""
         return atspi.wait_until(lambda: next((line for line in self.since(mark) if predicate(line[1])), None),
                                 what, deadline_s)
+
+    def click_at(self, x, y):
+        """A click as a hand makes it: the button comes up once Orca has seen
+        it go down. (Orca says nothing of a focus that a click has already
+        moved by the time Orca looks at the press, as a click of xdotool's
+        12 ms may do.)"""
+        atspi.xdotool("mousemove", "--sync", str(x), str(y))
+        with self.lock:
+            presses = self.presses
+        atspi.xdotool("mousedown", "1")
+        atspi.wait_until(lambda: self.presses > presses, "Orca to see the mouse button pressed")
+        atspi.xdotool("mouseup", "1")
+        return time.monotonic()  # when the click was made
 
     def close(self):
         self.log.close()
@@ -277,6 +296,7 @@ def run(session, speech):
     board = atspi.Board(app)
     first_cell = board.cell(0).get_name()
     spoken = speech.wait_for(mark, lambda text: first_cell in text, "Orca to speak the cursor's cell at start")
+    spoken = spoken and speech.wait_for(mark, lambda text: text.startswith("next: "), "what comes next at start")
     start = " ".join(speech.texts_since(mark))
     print("at start Orca spoke %d characters: %r" % (len(start), speech.texts_since(mark)), flush=True)
     if not spoken:
@@ -293,8 +313,8 @@ def run(session, speech):
     if not check(atspi.END not in coming, "the first scrolls would bring an End to column 1: %s" % coming):
         return
 
-    mark, since, level_before = speech.mark(), time.monotonic(), level.get_name()
-    atspi.click_at(*frame_point)
+    mark, level_before = speech.mark(), level.get_name()
+    since = speech.click_at(*frame_point)
     if not atspi.wait_until(lambda: level.get_name() != level_before, "the frame click scrolling"):
         return
     check_outcome_heard(speech, mark, board, 0, since, "the frame click's scroll")
@@ -312,9 +332,9 @@ def run(session, speech):
         board.caption(c, 0), board.caption(c + 1, 0), board.caption(c + 1, 1), board.caption(c + 1, 2))), None)
     if not check(c is not None, "no safe columns on the board"):
         return
-    mark, since = speech.mark(), time.monotonic()
+    mark = speech.mark()
     place = "Row 1, column %d: " % (c + 1)
-    atspi.click_at(*atspi.centre(board.cell(c)))
+    since = speech.click_at(*atspi.centre(board.cell(c)))
     text, after = heard_line(speech, mark, lambda t: t.startswith(place), "the clicked cell spoken", since)
     if text is not None:
         print("click: %r after %.2f s" % (text, after), flush=True)
@@ -334,13 +354,15 @@ def run(session, speech):
               "Right did not tell what comes next")
 
     # The score on demand: Orca's status-bar command, Insert+KP_Enter twice.
-    mark = speech.mark()
+    mark, score = speech.mark(), board.named_prefix("Score: ")
+    before = score.get_name()
     atspi.xdotool("key", "--delay", "100", "Insert+KP_Enter", "Insert+KP_Enter")
     text, _ = heard_line(speech, mark, lambda t: t.startswith("Score: "), "the status-bar command", time.monotonic())
     if text is not None:
-        score = board.named_prefix("Score: ").get_name()
         print("status bar: %r" % text, flush=True)
-        check(text.startswith(score), "the status bar read %r, the score is %r" % (text, score))
+        # A clock scroll may come between.
+        read = text.rstrip(".").replace(" statusbar", "")
+        check(read in (before, score.get_name()), "the status bar read %r, the score is %r" % (text, before))
 
 
 def is_outcome(text):

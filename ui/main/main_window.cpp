@@ -30,7 +30,7 @@ MainWindow::MainWindow(Game startedGame, QWidget* parent) : QWidget(parent), gam
   InstallForm1Accessibility();
   BuildControls();
   ConnectEvents();
-  ShowModel();
+  ShowModel(EventKind::Load);
 }
 
 // The filter goes before the children do: no key reaches a game half gone.
@@ -100,27 +100,27 @@ void MainWindow::ShowOutcome(Outcome outcome, EventKind kind) {
     emit programEnded();
     return;
   }
-  const ModelShown shown = ShowModel();
-  // A screen reader speaks the cell the focus enters; a scroll, or a click
-  // that leaves the focus where it was, must tell what it did.
-  if (shown.scrolled || (kind == EventKind::Click && !shown.focusMoved)) NotifyOutcome(cursorCell());
+  ShowModel(kind);
 }
 
-MainWindow::ModelShown MainWindow::ShowModel() {
+// A screen reader speaks the cell the focus enters; a scroll, or a click
+// that leaves the focus where it was, tells what it did. Both go before the
+// changes of the labels, which a screen reader takes a while to go through.
+void MainWindow::ShowModel(EventKind kind) {
   const Form1Controls& controls = game_.controls;
-  ModelShown shown;
+  std::array<LabelView::Changes, kHighestLabelNumber + 1> changes{};
+  for (int n = 1; n <= kHighestLabelNumber; ++n) changes[n] = labels_[n]->UpdateFrom(controls.Label[n]);
+  // Every scroll moves the level numbers up by one.
+  const bool scrolled = changes[kBottomLevelLabel].caption;
+  const bool focusMoved = FocusCursorCell();
+  if (scrolled || (kind == EventKind::Click && !focusMoved)) NotifyOutcome(cursorCell());
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
-    if (changes.caption) NotifyCaptionChanged(labels_[n]);
-    if (changes.highlight) NotifyHighlightChanged(labels_[n]);
-    // Every scroll moves the level numbers up by one.
-    if (changes.caption && n == kBottomLevelLabel) shown.scrolled = true;
+    if (changes[n].caption) NotifyCaptionChanged(labels_[n]);
+    if (changes[n].highlight) NotifyHighlightChanged(labels_[n]);
   }
-  shown.focusMoved = FocusCursorCell();
   if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
   ShowTitle(controls.Form1.caption);
   clock_.UpdateFrom(controls.Timer1);
-  return shown;
 }
 
 // The bottom cell under the cursor, which is column 0 until the first

@@ -51,11 +51,7 @@ class MainWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
-  enum class EventKind { Tick, Key, Click };
-  struct ModelShown {
-    bool scrolled = false;
-    bool focusMoved = false;
-  };
+  enum class EventKind { Load, Tick, Key, Click };
 
   void BuildControls();
   void ConnectEvents();
@@ -63,7 +59,7 @@ class MainWindow final : public QWidget {
   void Handle(const std::function<Outcome()>& event, EventKind kind);
   // Shows what the event left, or ends the window on an "End".
   void ShowOutcome(Outcome outcome, EventKind kind);
-  ModelShown ShowModel();
+  void ShowModel(EventKind kind);
   LabelView* cursorCell() const;
   // Returns whether the focus had to move.
   bool FocusCursorCell();

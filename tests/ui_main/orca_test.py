@@ -41,15 +41,15 @@ FAST_SCROLLS = 3
 # The last of them is said once the line before has been: at most the time
 # a whole line takes, and the time Orca takes to start it.
 FAST_LAST_HEARD_WITHIN_S = 5.0 * TIME_FACTOR
-# Orca ends each line with the voice it asked for: "... 'Row 1, column 2.'{'established': ...}".
 # Orca is told of every press of a mouse button.
 PRESS_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: mouse:button:1p for ")
+# Orca ends each line with the voice it asked for: "... 'Row 1, column 2.'{'established': ...}".
 SPEECH_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - SPEECH OUTPUT: '(.*?)'(?:\s*\{.*\})?$")
 
 
 class Speech:
     """What Orca speaks, line by line as its debug output brings it, each with
-    the time it came (time.monotonic) and the time Orca logged it."""
+    the time it came (time.monotonic)."""
 
     def __init__(self, log_path):
         self.lines = []  # (came, text)
@@ -246,7 +246,6 @@ class PrivateSession:
             with open(path, "rb") as log:
                 tail = log.read()[-6000:].decode("utf-8", "replace")
             print("--- last of %s:\n%s" % (name, tail), flush=True)
-
 
 
 def main():

@@ -12,8 +12,6 @@ QString TickSegmentPlace(int segment) { return QStringLiteral("Tick bar segment 
 
 QString ScorePlace() { return QStringLiteral("Score"); }
 
-QString StyleBufferPlace() { return QStringLiteral("Style buffer"); }
-
 QString PlaceAndCaption(const QString& place, const QString& caption) {
   return QStringLiteral("%1: %2").arg(place, caption);
 }

@@ -11,7 +11,6 @@ QString CellPlace(int row, int column);    // "Row 1, column 3", rows and column
 QString LevelNumberPlace(int fromTheTop);  // "Level number 2 from the top", from 1
 QString TickSegmentPlace(int segment);     // "Tick bar segment 3", from 1
 QString ScorePlace();                      // "Score"
-QString StyleBufferPlace();
 // Joins a place and what it shows: "Row 1, column 3: +5".
 QString PlaceAndCaption(const QString& place, const QString& caption);
 

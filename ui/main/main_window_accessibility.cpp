@@ -1,4 +1,4 @@
-#include "form1_accessibility.h"
+#include "main_window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -10,8 +10,8 @@
 #include <vector>
 
 #include "frame_view.h"
-#include "game/controls.h"
 #include "game/game_state.h"
+#include "game/scene.h"
 #include "label_view.h"
 #include "screen_reader_words.h"
 #include "speech_pacer.h"
@@ -22,64 +22,61 @@ namespace {
 
 namespace words = screen_reader_words;
 
-constexpr int kTickSegments = kLastTickBarLabel - kFirstTickBarLabel + 1;
+bool IsCell(LabelPlace place) { return place.role == LabelRole::Cell; }
+bool IsBottomCell(LabelPlace place) { return IsCell(place) && place.index < kColumns; }
+bool IsSecondRowCell(LabelPlace place) { return IsCell(place) && place.index / kColumns == 1; }
+bool IsTickSegment(LabelPlace place) { return place.role == LabelRole::TickSegment; }
+bool IsClickable(LabelPlace place) { return IsBottomCell(place) || place.role == LabelRole::WebLink; }
 
-bool IsCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns * kShownRows; }
-bool IsBottomCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns; }
-bool IsSecondRowCellLabel(int n) { return IsBottomCellLabel(n - kShownColumns); }
-bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
-bool IsClickable(int n) { return IsBottomCellLabel(n) || n == kWebLinkLabel; }
-
-// The style buffer is never seen, and the seven segments speak as one tick
-// bar: neither is part of what a screen reader reads, nor tells anything.
-bool IsKeptOutOfTree(int n) { return n == kStyleBufferLabel || IsTickSegment(n); }
+// The seven segments speak as one tick bar: none is part of what a screen
+// reader reads, nor tells anything.
+bool IsKeptOutOfTree(LabelPlace place) { return IsTickSegment(place); }
 
 // The main window's class, the one top-level window this program describes.
 const QLatin1String kMainWindowClass("tavrilo::MainWindow");
 
 void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
 
-// The label of the given number in the same window as control.
-LabelView* LabelBeside(const QWidget* control, int number) {
+// The label at the given place in the same window as control.
+LabelView* LabelBeside(const QWidget* control, LabelPlace place) {
   if (!control) return nullptr;
   for (LabelView* label : control->window()->findChildren<LabelView*>()) {
-    if (label->number() == number) return label;
+    if (label->place() == place) return label;
   }
   return nullptr;
 }
 
 // What the next scroll brings down onto a bottom cell.
 QString NextDescription(const LabelView& bottomCell) {
-  const LabelView* above = LabelBeside(&bottomCell, bottomCell.number() + kShownColumns);
+  const LabelPlace place = bottomCell.place();
+  const LabelView* above = LabelBeside(&bottomCell, {LabelRole::Cell, place.index + kColumns});
   if (!above) return {};
   return words::NextCell(above->caption());
 }
 
 QString Description(const LabelView& label) {
-  const int n = label.number();
-  if (IsBottomCellLabel(n)) return NextDescription(label);
-  if (IsCellLabel(n)) return words::UpperCellHelp();
-  if (n == kWebLinkLabel) return words::WebLinkHelp();
+  const LabelPlace place = label.place();
+  if (IsBottomCell(place)) return NextDescription(label);
+  if (IsCell(place)) return words::UpperCellHelp();
+  if (place.role == LabelRole::WebLink) return words::WebLinkHelp();
   return {};
 }
 
 // Screen readers speak a button's description with its name, and read a
 // status bar on demand; a plain label's description they drop.
-QAccessible::Role LabelRole(int n) {
-  if (n == kWebLinkLabel) return QAccessible::Link;
-  if (IsBottomCellLabel(n)) return QAccessible::Button;
-  if (n == kScoreLabel) return QAccessible::StatusBar;
+QAccessible::Role AccessibleRole(LabelPlace place) {
+  if (place.role == LabelRole::WebLink) return QAccessible::Link;
+  if (IsBottomCell(place)) return QAccessible::Button;
+  if (place.role == LabelRole::Score) return QAccessible::StatusBar;
   return QAccessible::StaticText;
 }
 
 class LabelAccessible : public QAccessibleWidget {
  public:
-  explicit LabelAccessible(LabelView* label) : QAccessibleWidget(label, LabelRole(label->number())) {}
+  explicit LabelAccessible(LabelView* label) : QAccessibleWidget(label, AccessibleRole(label->place())) {}
 
   // Qt drops every event of an object that is not valid.
-  bool isValid() const override {
-    return QAccessibleWidget::isValid() && !IsKeptOutOfTree(label()->number());
-  }
+  bool isValid() const override { return QAccessibleWidget::isValid() && !IsKeptOutOfTree(label()->place()); }
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
@@ -96,8 +93,7 @@ class LabelAccessible : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (label()->number() == kStyleBufferLabel) state.invisible = true;
-    if (IsBottomCellLabel(label()->number())) {
+    if (IsBottomCell(label()->place())) {
       // The cursor's cell holds the keyboard focus.
       state.focusable = true;
       state.selectable = true;
@@ -107,12 +103,12 @@ class LabelAccessible : public QAccessibleWidget {
   }
 
   QStringList actionNames() const override {
-    if (IsClickable(label()->number())) return {pressAction()};
+    if (IsClickable(label()->place())) return {pressAction()};
     return {};
   }
 
   void doAction(const QString& action) override {
-    if (action == pressAction() && IsClickable(label()->number())) emit label()->clicked();
+    if (action == pressAction() && IsClickable(label()->place())) emit label()->clicked();
   }
 
  protected:
@@ -120,7 +116,7 @@ class LabelAccessible : public QAccessibleWidget {
 
  private:
   QString Name() const {
-    const QString place = LabelPlaceName(label()->number());
+    const QString place = LabelPlaceName(label()->place());
     if (place.isEmpty()) return label()->caption();
     if (label()->caption().isEmpty()) return place;
     return words::PlaceAndCaption(place, label()->caption());
@@ -228,7 +224,7 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
  public:
   explicit TickBarAccessible(FrameView* frame) : frame_(frame) {}
 
-  bool isValid() const override { return LabelBeside(frame_, kFirstTickBarLabel) != nullptr; }
+  bool isValid() const override { return LabelBeside(frame_, {LabelRole::TickSegment, 0}) != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return frame_ ? frame_->window()->windowHandle() : nullptr; }
 
@@ -254,8 +250,9 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
 
   QRect rect() const override {
     QRect bar;
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
-      if (const LabelView* segment = LabelBeside(frame_, n)) bar |= segment->geometry();
+    for (int n = 0; n < kTickSegments; ++n) {
+      if (const LabelView* segment = LabelBeside(frame_, {LabelRole::TickSegment, n}))
+        bar |= segment->geometry();
     }
     if (bar.isNull()) return {};
     return QRect(frame_->mapToGlobal(bar.topLeft()), bar.size());
@@ -283,8 +280,8 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
  private:
   int SegmentsLeft() const {
     int shown = 0;
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
-      const LabelView* segment = LabelBeside(frame_, n);
+    for (int n = 0; n < kTickSegments; ++n) {
+      const LabelView* segment = LabelBeside(frame_, {LabelRole::TickSegment, n});
       shown += segment && segment->shown().visible ? 1 : 0;
     }
     return shown;
@@ -353,8 +350,8 @@ class FrameAccessible final : public QAccessibleWidget {
       auto* control = qobject_cast<QWidget*>(object);
       if (!control || control->isWindow()) continue;
       if (auto* label = qobject_cast<LabelView*>(control)) {
-        if (label->number() == kFirstTickBarLabel) children.push_back(tickBar_);
-        if (IsKeptOutOfTree(label->number())) continue;
+        if (label->place() == LabelPlace{LabelRole::TickSegment, 0}) children.push_back(tickBar_);
+        if (IsKeptOutOfTree(label->place())) continue;
       }
       if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(control)) {
         children.push_back(child);
@@ -367,13 +364,13 @@ class FrameAccessible final : public QAccessibleWidget {
   QAccessible::Id tickBarId_ = 0;
 };
 
-QAccessibleInterface* Form1AccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* MainWindowAccessibleFactory(const QString& className, QObject* object) {
   if (className == kMainWindowClass) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(LabelView::staticMetaObject.className())) {
     auto* label = static_cast<LabelView*>(object);
-    if (label->number() == kScoreLabel) return new ScoreAccessible(label);
+    if (label->place().role == LabelRole::Score) return new ScoreAccessible(label);
     return new LabelAccessible(label);
   }
   if (className == QLatin1String(FrameView::staticMetaObject.className())) {
@@ -400,9 +397,9 @@ class FocusTeller final : public QAccessible::ActivationObserver {
 
 }  // namespace
 
-void InstallForm1Accessibility() {
+void InstallMainWindowAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(Form1AccessibleFactory);
+    QAccessible::installFactory(MainWindowAccessibleFactory);
     // Qt keeps the pointer to the end of the program.
     static FocusTeller focusTeller;
     QAccessible::installActivationObserver(&focusTeller);
@@ -411,17 +408,21 @@ void InstallForm1Accessibility() {
   (void)installed;
 }
 
-QString LabelPlaceName(int n) {
-  if (IsCellLabel(n)) {
-    const int index = n - kFirstCellLabel;
-    return words::CellPlace(index / kShownColumns + 1, index % kShownColumns + 1);
+QString LabelPlaceName(LabelPlace place) {
+  switch (place.role) {
+    case LabelRole::Cell:
+      return words::CellPlace(place.index / kColumns + 1, place.index % kColumns + 1);
+    case LabelRole::LevelNumber:
+      return words::LevelNumberPlace(place.index + 1);
+    case LabelRole::TickSegment:
+      return words::TickSegmentPlace(place.index + 1);
+    case LabelRole::Score:
+      return words::ScorePlace();
+    case LabelRole::LevelHeading:
+    case LabelRole::Title:
+    case LabelRole::WebLink:
+      return {};
   }
-  if (n >= kTopLevelLabel && n <= kBottomLevelLabel) {
-    return words::LevelNumberPlace(n - kTopLevelLabel + 1);
-  }
-  if (IsTickSegment(n)) return words::TickSegmentPlace(n - kFirstTickBarLabel + 1);
-  if (n == kScoreLabel) return words::ScorePlace();
-  if (n == kStyleBufferLabel) return words::StyleBufferPlace();
   return {};
 }
 
@@ -431,9 +432,9 @@ void NotifyCaptionChanged(QWidget* control) {
   if (!QAccessible::isActive()) return;
   Send(QAccessibleEvent(control, QAccessible::NameChanged));
   auto* label = qobject_cast<LabelView*>(control);
-  if (!label || !IsSecondRowCellLabel(label->number())) return;
+  if (!label || !IsSecondRowCell(label->place())) return;
   // The bottom cell below names this one as what comes next.
-  if (LabelView* below = LabelBeside(label, label->number() - kShownColumns)) {
+  if (LabelView* below = LabelBeside(label, {LabelRole::Cell, label->place().index - kColumns})) {
     Send(QAccessibleEvent(below, QAccessible::DescriptionChanged));
   }
 }
@@ -448,7 +449,7 @@ void NotifyHighlightChanged(LabelView* label) {
 
 void NotifyOutcome(LabelView* cursorCell) {
   if (!QAccessible::isActive()) return;
-  LabelView* score = LabelBeside(cursorCell, kScoreLabel);
+  LabelView* score = LabelBeside(cursorCell, {LabelRole::Score});
   if (!score) return;
   if (auto* accessible = dynamic_cast<ScoreAccessible*>(QAccessible::queryAccessibleInterface(score))) {
     accessible->TellOutcome({cursorCell->caption(), score->caption()});

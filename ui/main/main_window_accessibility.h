@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "main_window_layout.h"
+
 class QWidget;
 
 namespace tavrilo {
@@ -15,11 +17,11 @@ class LabelView;
 // reads as the status bar; the tick bar reads as one progress bar, and stays
 // quiet unless asked. Installing is cheap and happens once; interfaces are
 // made only when a tool asks for them.
-void InstallForm1Accessibility();
+void InstallMainWindowAccessibility();
 
 // Where a label sits, as a person would say it ("Row 1, column 3", "Score");
 // empty for labels whose caption says it all ("Level", "WEB").
-QString LabelPlaceName(int labelNumber);
+QString LabelPlaceName(LabelPlace place);
 
 // Tell listening tools that the caption of a label, the frame or the window
 // changed, or that the cursor's highlight came to or left a bottom cell.

@@ -86,6 +86,11 @@ QString LanguageOf(const QString& catalogue) {
 // Qt's word on a standard dialog's Cancel button.
 QString QtsCancel() { return QCoreApplication::translate("QPlatformTheme", "Cancel"); }
 
+// One of the game's words, through the catalogues installed and through the
+// one read where no application serves.
+QString GamesTickBar() { return QCoreApplication::translate("ScreenReader", "Tick bar"); }
+QString GamesTickBarWithoutApplication() { return TranslatedWithoutApplication("ScreenReader", "Tick bar"); }
+
 TEST(GermanDesktop, SpeaksGermanWithQtsDialogsInGermanToo) {
   const PlayersLanguage installed = InstallForThisDesktop();
   EXPECT_EQ(installed.gameCatalogue, kCompiledIn + "/tavrilo_de.qm");
@@ -94,6 +99,8 @@ TEST(GermanDesktop, SpeaksGermanWithQtsDialogsInGermanToo) {
   EXPECT_TRUE(installed.qtCatalogues.first().endsWith("/qtbase_de.qm"))
       << installed.qtCatalogues.first().toStdString();
   EXPECT_EQ(QtsCancel(), "Abbrechen");
+  EXPECT_EQ(GamesTickBar(), "Taktleiste");
+  EXPECT_EQ(GamesTickBarWithoutApplication(), "Taktleiste");
 }
 
 TEST(FrenchDesktop, SpeaksFrenchWithQtsDialogsInFrenchToo) {
@@ -102,6 +109,8 @@ TEST(FrenchDesktop, SpeaksFrenchWithQtsDialogsInFrenchToo) {
   EXPECT_EQ(LanguageOf(installed.gameCatalogue), "fr_FR");
   ASSERT_EQ(installed.qtCatalogues.size(), 1) << "Debian's qt6-translations-l10n is missing";
   EXPECT_EQ(QtsCancel(), "Annuler");
+  EXPECT_EQ(GamesTickBar(), "Barre de décompte");
+  EXPECT_EQ(GamesTickBarWithoutApplication(), "Barre de décompte");
 }
 
 // Qt has Spanish words for its dialogs, the game none: the player reads
@@ -111,6 +120,8 @@ TEST(DesktopWithoutACatalogue, SpeaksEnglishThroughout) {
   EXPECT_EQ(installed.gameCatalogue, "");
   EXPECT_TRUE(installed.qtCatalogues.isEmpty());
   EXPECT_EQ(QtsCancel(), "Cancel");
+  EXPECT_EQ(GamesTickBar(), "Tick bar");
+  EXPECT_EQ(GamesTickBarWithoutApplication(), "Tick bar");
 }
 
 }  // namespace

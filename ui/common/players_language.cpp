@@ -59,6 +59,15 @@ QString GameCatalogueForDesktop() {
                       QLatin1String(kGameCataloguePrefix));
 }
 
+QString TranslatedWithoutApplication(const char* context, const char* sourceText) {
+  static QTranslator catalogue;
+  // Without a catalogue for the desktop it stays empty and translates nothing.
+  static const bool loaded = catalogue.load(GameCatalogueForDesktop());
+  (void)loaded;
+  const QString translated = catalogue.translate(context, sourceText);
+  return translated.isEmpty() ? QString::fromUtf8(sourceText) : translated;
+}
+
 PlayersLanguage InstallPlayersLanguage(QCoreApplication& application, const QStringList& qtModules) {
   const QString gamePrefix = QLatin1String(kGameCataloguePrefix);
   PlayersLanguage installed;

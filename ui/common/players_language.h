@@ -23,6 +23,14 @@ QString CatalogueFor(const QStringList& languages, const QString& folder, const 
 // application: a QTranslator loaded from it serves words wanted before one.
 QString GameCatalogueForDesktop();
 
+// The game's words where no application's catalogues serve them: before one
+// is made (the command line's answers) or while it fails to connect (the
+// no-display message). sourceText, of the given context, translated by the
+// game's catalogue for the desktop's language, which is loaded once; as it
+// stands where that has no translation. Mark the words for the catalogues
+// with QT_TRANSLATE_NOOP(context, "...") where they are written.
+QString TranslatedWithoutApplication(const char* context, const char* sourceText);
+
 // The catalogues installed for the player.
 struct PlayersLanguage {
   QString gameCatalogue;     // "" when the game speaks English

@@ -6,11 +6,20 @@ catalogue_entries.py entries FILE     the words to translate, one a line,
                                       whatever the translations and the
                                       layout of the file
 catalogue_entries.py unfinished FILE  the words without a finished
-                                      translation, one a line
+                                      translation, one a line; a
+                                      translation that drops a place for
+                                      the code's values (%1, %2, ...) or
+                                      adds one is not finished
 """
 import ast
+import re
 import sys
 import xml.etree.ElementTree as ElementTree
+
+
+def places(text):
+    """The places for the code's values in Qt's words: %1, %2, ..."""
+    return sorted(set(re.findall(r"%(\d+)", text)))
 
 
 def ts_messages(path):
@@ -22,9 +31,11 @@ def ts_messages(path):
             kind = translation.get("type", "") if translation is not None else "unfinished"
             forms = translation.findall("numerusform") if translation is not None else []
             texts = [form.text or "" for form in forms] if forms else [translation.text or "" if translation is not None else ""]
-            key = "\t".join([name, message.findtext("source", ""), message.findtext("comment", ""),
+            source = message.findtext("source", "")
+            key = "\t".join([name, source, message.findtext("comment", ""),
                              "plural" if message.get("numerus") == "yes" else ""])
-            yield key, kind == "" and all(texts), kind in ("obsolete", "vanished")
+            same_places = all(places(text) == places(source) for text in texts)
+            yield key, kind == "" and all(texts) and same_places, kind in ("obsolete", "vanished")
 
 
 def po_messages(path):

@@ -73,4 +73,10 @@ fresh_copy
 sed -i 's|^msgid "Logic Game"|#, fuzzy\n&|' "$scratch/root/po/de.po"
 expect_failure "a guessed entry" catalogues_complete.sh "po/de.po has no finished translation of:"
 
+fresh_copy
+sed -i 's|<translation>Zeile %1, Spalte %2</translation>|<translation>Zeile %1</translation>|' \
+  "$scratch/root/po/tavrilo_de.ts"
+expect_failure "a translation without a value's place" catalogues_complete.sh \
+  "po/tavrilo_de.ts has no finished translation of:"
+
 [ "$failures" -eq 0 ]

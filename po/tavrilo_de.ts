@@ -64,4 +64,12 @@
         <translation>%1, Punkte %2</translation>
     </message>
 </context>
+<context>
+    <name>WebHelper</name>
+    <message>
+        <source>needs --guide-page=ADDRESS and --site-root=ADDRESS</source>
+        <extracomment>The web window&apos;s helper was started without the two addresses it shows; the game always gives them.</extracomment>
+        <translation>braucht --guide-page=ADRESSE und --site-root=ADRESSE</translation>
+    </message>
+</context>
 </TS>

@@ -64,4 +64,12 @@
         <translation>%1, score %2</translation>
     </message>
 </context>
+<context>
+    <name>WebHelper</name>
+    <message>
+        <source>needs --guide-page=ADDRESS and --site-root=ADDRESS</source>
+        <extracomment>The web window&apos;s helper was started without the two addresses it shows; the game always gives them.</extracomment>
+        <translation>nécessite --guide-page=ADRESSE et --site-root=ADRESSE</translation>
+    </message>
+</context>
 </TS>

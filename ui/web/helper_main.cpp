@@ -67,7 +67,10 @@ int main(int argc, char* argv[]) {
 
   const auto addresses = tavrilo::AddressesFromArguments(app.arguments());
   if (!addresses) {
-    std::fprintf(stderr, "tavrilo-web: needs --guide-page=ADDRESS and --site-root=ADDRESS\n");
+    //: The web window's helper was started without the two addresses it shows; the game always gives them.
+    const QString refusal =
+        QCoreApplication::translate("WebHelper", "needs --guide-page=ADDRESS and --site-root=ADDRESS");
+    std::fprintf(stderr, "tavrilo-web: %s\n", qPrintable(refusal));
     return kBadArguments;
   }
 

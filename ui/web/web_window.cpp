@@ -12,7 +12,9 @@
 
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
+#include "ui/web/browser_processes.h"
 #include "ui/web/clickable_label.h"
+#include "ui/web/stopped_page_note.h"
 #include "ui/web/web_window_artwork.h"
 #include "ui/web/web_window_page.h"
 
@@ -45,7 +47,8 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
       addresses_(std::move(addresses)),
       webBrowser1_(new QWebEngineView(this)),
       page_(new WebWindowPage(profile, webBrowser1_)),
-      label1_(new ClickableLabel(QString::fromLatin1(kLabel1Caption), this)) {
+      label1_(new ClickableLabel(QString::fromLatin1(kLabel1Caption), this)),
+      stoppedPageNote_(new StoppedPageNote(this)) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
@@ -61,6 +64,12 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   page_->dialogs().SetOwner(this);
   webBrowser1_->setPage(page_);
   webBrowser1_->setGeometry(kWebBrowser1);
+  stoppedPageNote_->setGeometry(kWebBrowser1);
+  stoppedPageNote_->hide();
+  // Whatever ended the renderer, the page is gone: never a blank panel, and
+  // no reload that could end the same way again.
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebWindow::ShowStoppedPageNote);
+  connect(page_, &WebWindowPage::navigationsOverrun, this, &WebWindow::StopPage);
 
   QFont labelFont = font();
   labelFont.setBold(true);
@@ -74,15 +83,32 @@ void WebWindow::ShowGuidePage() { Navigate(addresses_.guidePage); }
 
 void WebWindow::ShowSiteRoot() { Navigate(addresses_.siteRoot); }
 
-void WebWindow::Navigate(const QString& address) { webBrowser1_->load(QUrl(address)); }
+void WebWindow::Navigate(const QString& address) {
+  stoppedPageNote_->hide();
+  webBrowser1_->show();
+  page_->RestartNavigations();
+  webBrowser1_->load(QUrl(address));
+}
+
+void WebWindow::StopPage() {
+  EndRenderProcess(page_->renderProcessPid());
+  ShowStoppedPageNote();
+}
+
+void WebWindow::ShowStoppedPageNote() {
+  webBrowser1_->hide();
+  stoppedPageNote_->show();
+}
 
 void WebWindow::TakeOffScreen() {
   hide();
   page_->dialogs().EndAll();
 }
 
+// The page's work stops with the window, not with the helper later.
 void WebWindow::End() {
   TakeOffScreen();
+  EndRenderProcess(page_->renderProcessPid());
   if (!page_->dialogs().waiting()) {
     deleteLater();
     return;

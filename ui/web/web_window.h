@@ -14,6 +14,7 @@ class QWebEngineView;
 namespace tavrilo {
 
 class ClickableLabel;
+class StoppedPageNote;
 class WebWindowPage;
 
 class WebWindow : public QWidget {
@@ -29,6 +30,9 @@ class WebWindow : public QWidget {
 
   QWebEngineView* webBrowser1() const { return webBrowser1_; }
   ClickableLabel* label1() const { return label1_; }
+  // Shown in the browser's place once its page was stopped, until the next
+  // navigation.
+  StoppedPageNote* stoppedPageNote() const { return stoppedPageNote_; }
 
   // Hides the window and ends its page's dialogs, which refuse the page any
   // more from now on.
@@ -36,6 +40,10 @@ class WebWindow : public QWidget {
   // Takes it off the screen and deletes it as soon as no page dialog's call
   // waits: deleting it under one would pull the page from under the browser.
   void End();
+
+  // Ends the page's renderer, and with it everything the page does, and
+  // shows the note in its place. Nothing loads until the next navigation.
+  void StopPage();
 
  signals:
   // The user closed it with its close box.
@@ -47,11 +55,13 @@ class WebWindow : public QWidget {
 
  private:
   void Navigate(const QString& address);
+  void ShowStoppedPageNote();
 
   WebAddresses addresses_;
   QWebEngineView* webBrowser1_;
   WebWindowPage* page_;
   ClickableLabel* label1_;
+  StoppedPageNote* stoppedPageNote_;
   QPixmap picture_;
 };
 

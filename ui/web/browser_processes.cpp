@@ -1,0 +1,80 @@
+#include "ui/web/browser_processes.h"
+
+#include <signal.h>
+#include <unistd.h>
+
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "ui/web/link/process_tree_end.h"
+
+namespace tavrilo {
+
+namespace {
+
+// Chromium names each of its processes' job in its command line.
+constexpr char kProcessTypeArgument[] = "--type=";
+constexpr char kRendererArgument[] = "--type=renderer";
+// Of /proc/PID/stat, counting from 1.
+constexpr int kUserTimeField = 14;
+constexpr int kStartTimeField = 22;
+
+std::string ProcFile(pid_t pid, const char* name) {
+  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
+  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+}
+
+bool HasArgument(const std::string& commandLine, const std::string& argument) {
+  std::istringstream arguments(commandLine);
+  for (std::string each; std::getline(arguments, each, '\0');)
+    if (each.rfind(argument, 0) == 0) return true;
+  return false;
+}
+
+// Processor time and start time from stat, resident size from statm.
+bool ReadUse(BrowserProcess* process) {
+  const std::string stat = ProcFile(process->pid, "stat");
+  const size_t nameEnd = stat.rfind(')');
+  if (nameEnd == std::string::npos) return false;
+  std::istringstream fields(stat.substr(nameEnd + 2));
+  std::string skipped;
+  for (int field = 3; field < kUserTimeField && fields >> skipped; ++field) {
+  }
+  unsigned long long userTicks = 0, systemTicks = 0;
+  fields >> userTicks >> systemTicks;
+  for (int field = kUserTimeField + 2; field < kStartTimeField && fields >> skipped; ++field) {
+  }
+  fields >> process->startTime;
+  if (!fields) return false;
+  static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
+  process->cpuTime = std::chrono::milliseconds((userTicks + systemTicks) * 1000 / ticksPerSecond);
+
+  std::istringstream statm(ProcFile(process->pid, "statm"));
+  long long sizePages = 0, residentPages = 0;
+  if (!(statm >> sizePages >> residentPages)) return false;
+  static const long pageBytes = sysconf(_SC_PAGESIZE);
+  process->residentBytes = residentPages * pageBytes;
+  return true;
+}
+
+}  // namespace
+
+std::vector<BrowserProcess> BrowserProcessesOf(pid_t helper) {
+  std::vector<BrowserProcess> processes;
+  for (const pid_t pid : DescendantsOf(helper)) {
+    const std::string commandLine = ProcFile(pid, "cmdline");
+    if (!HasArgument(commandLine, kProcessTypeArgument)) continue;
+    BrowserProcess process;
+    process.pid = pid;
+    process.renderer = HasArgument(commandLine, kRendererArgument);
+    if (ReadUse(&process)) processes.push_back(process);
+  }
+  return processes;
+}
+
+void EndRenderProcess(qint64 pid) {
+  if (pid > 0) kill(pid_t(pid), SIGKILL);
+}
+
+}  // namespace tavrilo

@@ -16,6 +16,7 @@ extern char** environ;
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <sstream>
 
 #include "deadline.h"
@@ -140,13 +141,35 @@ bool ProcessGroup::LeaderRuns() {
   return false;
 }
 
+// A member that takes a process group of its own (the web helper takes a
+// session) takes its group along: its processes stay members, also once
+// the member that started them is gone.
 std::vector<pid_t> ProcessGroup::Members() const {
   std::vector<pid_t> members;
   if (leader_ <= 0) return members;
-  for (const pid_t pid : AllProcesses()) {
-    const std::optional<ProcStat> stat = ReadStat(pid);
-    if (stat && stat->group == leader_ && Living(*stat)) members.push_back(pid);
+  std::map<pid_t, ProcStat> processes;
+  for (const pid_t pid : AllProcesses())
+    if (const std::optional<ProcStat> stat = ReadStat(pid)) processes[pid] = *stat;
+  const auto ours = [this](pid_t group) { return group == leader_ || offshoots_.count(group) > 0; };
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const auto& [pid, stat] : processes) {
+      const auto parent = processes.find(stat.parent);
+      if (!ours(stat.group) && parent != processes.end() && ours(parent->second.group)) {
+        offshoots_.insert(stat.group);
+        grown = true;
+      }
+    }
   }
+  std::set<pid_t> living;
+  for (const auto& [pid, stat] : processes) {
+    if (!ours(stat.group) || !Living(stat)) continue;
+    members.push_back(pid);
+    living.insert(stat.group);
+  }
+  // A group with nobody left is gone, and its number may pass to another.
+  for (auto it = offshoots_.begin(); it != offshoots_.end();)
+    it = living.count(*it) ? std::next(it) : offshoots_.erase(it);
   return members;
 }
 
@@ -180,13 +203,20 @@ std::vector<pid_t> ProcessGroup::MembersRunning(const std::string& programName) 
 
 void ProcessGroup::KillAll() {
   if (leader_ <= 0) return;
+  const std::vector<pid_t> offshootMembers = Members();
   kill(-leader_, SIGKILL);
+  for (const pid_t pid : offshootMembers) kill(pid, SIGKILL);
   if (!reaped_) {
     int status = 0;
     waitpid(leader_, &status, 0);
     reaped_ = true;
   }
-  (void)WaitUntilEmpty(kKilledGroupGone);
+  // What an offshoot started meanwhile.
+  (void)WaitUntil("every process of group " + std::to_string(leader_) + " to end", kKilledGroupGone, [this] {
+    const std::vector<pid_t> left = Members();
+    for (const pid_t pid : left) kill(pid, SIGKILL);
+    return left.empty();
+  });
 }
 
 std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout) {

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <map>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -39,7 +40,8 @@ class ProcessGroup {
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
   bool LeaderRuns();
 
-  // Living processes of the group, the leader among them while it runs.
+  // Living processes of the group, the leader among them while it runs, and
+  // of the groups its members made of their own.
   std::vector<pid_t> Members() const;
   bool WaitUntilEmpty(std::chrono::milliseconds timeout = 10s) const;
   // Members other than the leader whose command line names this program.
@@ -54,6 +56,7 @@ class ProcessGroup {
   pid_t leader_ = -1;
   bool reaped_ = false;
   std::optional<int> status_;
+  mutable std::set<pid_t> offshoots_;
 };
 
 // Runs a program to its end and returns what it wrote on standard output,

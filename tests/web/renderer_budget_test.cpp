@@ -41,12 +41,12 @@ TEST_P(RendererMemory, EndsTheLargestUntilTheRestFit) {
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RendererMemory,
-    ::testing::Values(MemoryCase{"PlainPages", {Renderer(10, 115), Renderer(11, 60)}, {}},
-                      MemoryCase{"ExactlyTheBudget", {Renderer(10, 700), Renderer(11, 68)}, {}},
-                      MemoryCase{"OneOverTheBudget", {Renderer(10, 115), Renderer(11, 800)}, {11}},
-                      MemoryCase{"TogetherOverTheBudget", {Renderer(10, 400), Renderer(11, 300), Renderer(12, 100)},
-                                 {10}},
-                      MemoryCase{"TwoMustGo", {Renderer(10, 500), Renderer(11, 450), Renderer(12, 400)}, {10, 11}}),
+    ::testing::Values(
+        MemoryCase{"PlainPages", {Renderer(10, 115), Renderer(11, 60)}, {}},
+        MemoryCase{"ExactlyTheBudget", {Renderer(10, 700), Renderer(11, 68)}, {}},
+        MemoryCase{"OneOverTheBudget", {Renderer(10, 115), Renderer(11, 800)}, {11}},
+        MemoryCase{"TogetherOverTheBudget", {Renderer(10, 400), Renderer(11, 300), Renderer(12, 100)}, {10}},
+        MemoryCase{"TwoMustGo", {Renderer(10, 500), Renderer(11, 450), Renderer(12, 400)}, {10, 11}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Feeds one renderer whose processor time grows by cpuPerLook at each look,

@@ -3,6 +3,7 @@
 #include <signal.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -25,9 +26,12 @@ std::string ProcFile(pid_t pid, const char* name) {
   return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
 }
 
-bool HasArgument(const std::string& commandLine, const std::string& argument) {
+// Chromium sets its processes' titles: the arguments can come apart by
+// spaces instead of by null characters.
+bool HasArgument(std::string commandLine, const std::string& argument) {
+  std::replace(commandLine.begin(), commandLine.end(), '\0', ' ');
   std::istringstream arguments(commandLine);
-  for (std::string each; std::getline(arguments, each, '\0');)
+  for (std::string each; arguments >> each;)
     if (each.rfind(argument, 0) == 0) return true;
   return false;
 }

@@ -13,7 +13,8 @@ class NavigationBudget {
  public:
   using Clock = std::chrono::steady_clock;
 
-  NavigationBudget(int navigations, std::chrono::milliseconds span) : navigations_(navigations), span_(span) {}
+  NavigationBudget(int navigations, std::chrono::milliseconds span)
+      : navigations_(navigations), span_(span) {}
 
   // A navigation starts now; false when it is one too many.
   bool Admit(Clock::time_point now);

@@ -5,7 +5,8 @@
 
 namespace tavrilo {
 
-std::vector<pid_t> RendererBudget::OverBudget(Clock::time_point now, const std::vector<RendererUse>& renderers) {
+std::vector<pid_t> RendererBudget::OverBudget(Clock::time_point now,
+                                              const std::vector<RendererUse>& renderers) {
   ForgetGone(renderers);
   std::vector<pid_t> over;
   for (const RendererUse& renderer : renderers) {

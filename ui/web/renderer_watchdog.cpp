@@ -11,16 +11,12 @@ namespace tavrilo {
 
 namespace {
 
-using namespace std::chrono_literals;
-
-constexpr auto kLookInterval = 500ms;
-constexpr std::int64_t kMebibyte = std::int64_t{1} << 20;
-// A plain page's renderer holds about 115 MiB.
-constexpr RendererLimits kRendererLimits{768 * kMebibyte, 8s, 10s};
+constexpr auto kLookInterval = std::chrono::milliseconds(500);
 
 }  // namespace
 
-RendererWatchdog::RendererWatchdog(QObject* parent) : QObject(parent), budget_(kRendererLimits) {
+RendererWatchdog::RendererWatchdog(RendererLimits limits, QObject* parent)
+    : QObject(parent), budget_(limits) {
   looks_.setInterval(kLookInterval);
   connect(&looks_, &QTimer::timeout, this, &RendererWatchdog::Look);
   looks_.start();

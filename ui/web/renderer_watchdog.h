@@ -14,11 +14,19 @@
 
 namespace tavrilo {
 
+namespace renderer_limits {
+using namespace std::chrono_literals;
+inline constexpr std::int64_t kMebibyte = std::int64_t{1} << 20;
+// A plain page's renderer holds about 115 MiB; a page that keeps a core busy
+// for about 10 s has gone wrong.
+inline constexpr RendererLimits kStandard{768 * kMebibyte, 8s, 10s};
+}  // namespace renderer_limits
+
 class RendererWatchdog : public QObject {
   Q_OBJECT
 
  public:
-  explicit RendererWatchdog(QObject* parent = nullptr);
+  explicit RendererWatchdog(RendererLimits limits = renderer_limits::kStandard, QObject* parent = nullptr);
 
  private:
   void Look();

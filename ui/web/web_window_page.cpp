@@ -37,8 +37,7 @@ WebWindowPage::WebWindowPage(QWebEngineProfile* profile, QObject* parent)
   settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
   setUrlRequestInterceptor(navigations_);
   connect(navigations_, &NavigationLimiter::overrun, this, &WebWindowPage::navigationsOverrun);
-  connect(this, &QWebEnginePage::renderProcessPidChanged, this,
-          [](qint64 pid) { BoundDataOf(pid_t(pid)); });
+  connect(this, &QWebEnginePage::renderProcessPidChanged, this, [](qint64 pid) { BoundDataOf(pid_t(pid)); });
 }
 
 void WebWindowPage::RestartNavigations() { navigations_->Restart(); }

@@ -421,6 +421,28 @@ TEST_F(PageBounds, MemoryAPageFillsInEndsItsRendererWithTheNote) {
   EXPECT_TRUE(driver_->LeaderRuns());
 }
 
+// The page's work stops with the web window, not seconds later with the
+// helper.
+TEST_F(PageBounds, ClosingTheWebWindowEndsItsPagesWorkAtOnce) {
+  ServeAndStart(
+      "<!doctype html><script>fetch('/busy');"
+      "const busy = 'const end = Date.now() + 40000; while (Date.now() < end) {}';"
+      "for (let i = 0; i < 4; ++i) new Worker(URL.createObjectURL(new Blob([busy])));</script>");
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(server_.WaitForRequests("/busy", 1));
+  const pid_t helper = Helper();
+  const pid_t renderer = TreeUse().largestRenderer;
+  ASSERT_GT(renderer, 0);
+  const auto closed = Clock::now();
+  x_->RequestClose(*window);
+  ASSERT_TRUE(WaitUntil("the page's renderer to end", 10s, [renderer] { return !IsAlive(renderer); }));
+  const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - closed);
+  std::cout << "the page's renderer ended " << after.count() << " ms after the close\n";
+  EXPECT_TRUE(IsAlive(helper)) << "the renderer went only with the helper";
+  EXPECT_LT(after, std::chrono::milliseconds(web_link::kRetireGraceMs));
+}
+
 pid_t EndedProcess() {
   const pid_t pid = fork();
   if (pid == 0) _exit(0);

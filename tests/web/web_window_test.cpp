@@ -532,19 +532,6 @@ class WebWindowTest : public QObject {
     QCOMPARE(server_->Requests("/held"), 0);
   }
 
-  // Its work goes with the window, not some time later with the process.
-  void closingTheWindowEndsItsPagesWorkAtOnce() {
-    server_->SetPage("/busy/", BusyPage(32));
-    host_ = std::make_unique<WebWindowHost>(
-        WebAddresses{QString8(server_->Address("/busy/")), addresses_.siteRoot});
-    host_->OpenWebWindow();
-    QTRY_VERIFY_WITH_TIMEOUT(server_->Requests("/busy") == 1, kPageTimeoutMs);
-    const qint64 renderer = host_->window()->webBrowser1()->page()->renderProcessPid();
-    QVERIFY(renderer > 0);
-    host_->window()->close();
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kSettleMs);
-  }
-
  private:
   static QWidget* ShownMessageBox() {
     for (QWidget* widget : QApplication::topLevelWidgets())

@@ -1,10 +1,12 @@
 #include "ui/web/browser_processes.h"
 
+#include <dirent.h>
 #include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <fstream>
+#include <optional>
 #include <sstream>
 #include <string>
 
@@ -62,11 +64,45 @@ bool ReadUse(BrowserProcess* process) {
   return true;
 }
 
+// What each thread of the process started, as the kernel lists it; nothing
+// when the kernel keeps no such lists.
+std::optional<std::vector<pid_t>> ChildrenOf(pid_t pid) {
+  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
+  DIR* folder = opendir(tasks.c_str());
+  if (!folder) return std::nullopt;
+  std::vector<pid_t> children;
+  bool listed = false;
+  while (const dirent* entry = readdir(folder)) {
+    if (entry->d_name[0] == '.') continue;
+    std::ifstream list(tasks + "/" + entry->d_name + "/children");
+    listed = listed || list.is_open();
+    for (pid_t child = 0; list >> child;) children.push_back(child);
+  }
+  closedir(folder);
+  if (!listed) return std::nullopt;
+  return children;
+}
+
+// The kernel's lists of children spare a look at every process there is.
+std::vector<pid_t> DescendantsByChildLists(pid_t root) {
+  std::vector<pid_t> tree{root};
+  for (std::size_t next = 0; next < tree.size(); ++next) {
+    const auto children = ChildrenOf(tree[next]);
+    if (!children) {
+      if (next == 0) return DescendantsOf(root);
+      continue;
+    }
+    tree.insert(tree.end(), children->begin(), children->end());
+  }
+  tree.erase(tree.begin());
+  return tree;
+}
+
 }  // namespace
 
 std::vector<BrowserProcess> BrowserProcessesOf(pid_t helper) {
   std::vector<BrowserProcess> processes;
-  for (const pid_t pid : DescendantsOf(helper)) {
+  for (const pid_t pid : DescendantsByChildLists(helper)) {
     const std::string commandLine = ProcFile(pid, "cmdline");
     if (!HasArgument(commandLine, kProcessTypeArgument)) continue;
     BrowserProcess process;

@@ -35,10 +35,8 @@ QPalette LightPalette() {
   const QColor buttonFace(0xF0, 0xF0, 0xF0);
   const QColor text(Qt::black);
   QPalette palette(buttonFace);
-  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button})
-    palette.setColor(role, buttonFace);
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText})
-    palette.setColor(role, text);
+  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, buttonFace);
+  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, text);
   return palette;
 }
 

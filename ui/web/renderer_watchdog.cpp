@@ -2,6 +2,7 @@
 
 #include <unistd.h>
 
+#include <map>
 #include <vector>
 
 #include "ui/web/browser_bounds.h"
@@ -11,30 +12,48 @@ namespace tavrilo {
 
 namespace {
 
-constexpr auto kLookInterval = std::chrono::milliseconds(500);
+using namespace std::chrono_literals;
+
+// Pages at rest are looked at seldom, so that an idle web window costs next
+// to nothing; one that works hard or holds much, often.
+constexpr auto kRestingInterval = 2000ms;
+constexpr auto kWatchfulInterval = 500ms;
+// Busy: a quarter of a core since the last look.
+constexpr int kBusyShareDivisor = 4;
+constexpr int kLargeShareDivisor = 2;
 
 }  // namespace
 
 RendererWatchdog::RendererWatchdog(RendererLimits limits, QObject* parent)
-    : QObject(parent), budget_(limits) {
-  looks_.setInterval(kLookInterval);
+    : QObject(parent), limits_(limits), budget_(limits) {
+  looks_.setSingleShot(true);
   connect(&looks_, &QTimer::timeout, this, &RendererWatchdog::Look);
-  looks_.start();
   Look();
 }
 
 void RendererWatchdog::Look() {
+  const RendererBudget::Clock::time_point now = RendererBudget::Clock::now();
+  const auto sinceLastLook = std::chrono::duration_cast<std::chrono::milliseconds>(now - lastLook_);
   std::vector<RendererUse> renderers;
-  std::set<std::pair<pid_t, std::uint64_t>> seen;
+  std::map<Identity, std::chrono::milliseconds> seen;
+  bool busy = false;
+  std::int64_t resident = 0;
   for (const BrowserProcess& process : BrowserProcessesOf(getpid())) {
-    const std::pair<pid_t, std::uint64_t> identity{process.pid, process.startTime};
-    if (!bounded_.count(identity)) BoundDataOf(process.pid);
-    seen.insert(identity);
-    if (process.renderer)
-      renderers.push_back({process.pid, process.startTime, process.residentBytes, process.cpuTime});
+    const Identity identity{process.pid, process.startTime};
+    const auto before = cpuTimes_.find(identity);
+    if (before == cpuTimes_.end()) BoundDataOf(process.pid);
+    seen[identity] = process.cpuTime;
+    if (!process.renderer) continue;
+    renderers.push_back({process.pid, process.startTime, process.residentBytes, process.cpuTime});
+    resident += process.residentBytes;
+    if (before != cpuTimes_.end() && (process.cpuTime - before->second) * kBusyShareDivisor > sinceLastLook)
+      busy = true;
   }
-  bounded_ = std::move(seen);
-  for (const pid_t pid : budget_.OverBudget(RendererBudget::Clock::now(), renderers)) EndRenderProcess(pid);
+  cpuTimes_ = std::move(seen);
+  lastLook_ = now;
+  for (const pid_t pid : budget_.OverBudget(now, renderers)) EndRenderProcess(pid);
+  const bool large = resident * kLargeShareDivisor > limits_.residentBytes;
+  looks_.start(busy || large ? kWatchfulInterval : kRestingInterval);
 }
 
 }  // namespace tavrilo

@@ -1,13 +1,14 @@
 #pragma once
 
 // Keeps the browser's processes within their bounds while the helper runs:
-// it looks at them at short intervals, bounds the data of any that came
-// without the bound, and ends a renderer over its budget (renderer_budget.h).
-// The page it drew then shows that it was stopped.
+// it looks at them now and then (often while a page works hard or holds
+// much), bounds the data of any that came without the bound, and ends a
+// renderer over its budget (renderer_budget.h). The page it drew then shows
+// that it was stopped.
 
 #include <QObject>
 #include <QTimer>
-#include <set>
+#include <map>
 #include <utility>
 
 #include "ui/web/renderer_budget.h"
@@ -31,10 +32,15 @@ class RendererWatchdog : public QObject {
  private:
   void Look();
 
+  // A process by its id and start time.
+  using Identity = std::pair<pid_t, std::uint64_t>;
+
+  RendererLimits limits_;
   QTimer looks_;
   RendererBudget budget_;
-  // By id and start time.
-  std::set<std::pair<pid_t, std::uint64_t>> bounded_;
+  // Every browser process at the last look, bounded by then.
+  std::map<Identity, std::chrono::milliseconds> cpuTimes_;
+  RendererBudget::Clock::time_point lastLook_;
 };
 
 }  // namespace tavrilo

@@ -25,9 +25,9 @@
 #include "tests/support/deadline.h"
 #include "tests/support/page_server.h"
 #include "tests/support/process_group.h"
+#include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
 #include "ui/web/browser_environment.h"
-#include "ui/web/clickable_label.h"
 #include "ui/web/game_channel.h"
 #include "ui/web/renderer_watchdog.h"
 #include "ui/web/stopped_page_note.h"
@@ -109,10 +109,11 @@ class WebWindowTest : public QObject {
       const QList<QSize> iconSizes = window.windowIcon().availableSizes();
       QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
 
-      QCOMPARE(window.webBrowser1()->geometry(), QRect(48, 96, 625, 425));
-      QVERIFY(window.webBrowser1()->url().isEmpty());
+      QCOMPARE(BrowserOf(window)->geometry(), QRect(48, 96, 625, 425));
+      QVERIFY(BrowserOf(window)->url().isEmpty());
 
-      QLabel* label = window.label1();
+      QLabel* label = SiteRootLinkOf(window);
+      QVERIFY(label);
       QCOMPARE(label->text(), QStringLiteral(">>"));
       QCOMPARE(label->geometry(), QRect(12, 476, 21, 21));
       QVERIFY(label->font().bold());
@@ -174,7 +175,7 @@ class WebWindowTest : public QObject {
     NativeWindowCounter nativeWindows(&window);
     window.show();
     window.ShowGuidePage();
-    QSignalSpy loaded(window.webBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(BrowserOf(window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QTest::qWait(kSettleMs / 2);
     QCOMPARE(nativeWindows.count, 1);
@@ -186,10 +187,10 @@ class WebWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int clicks = 1; clicks <= 3; ++clicks) {
-      QTest::mouseClick(window.label1(), Qt::LeftButton);
+      QTest::mouseClick(SiteRootLinkOf(window), Qt::LeftButton);
       QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), clicks, kPageTimeoutMs);
     }
-    QCOMPARE(window.webBrowser1()->url(), QUrl(addresses_.siteRoot + "/"));
+    QCOMPARE(BrowserOf(window)->url(), QUrl(addresses_.siteRoot + "/"));
     QCOMPARE(server_->Requests("/guide/"), 0);
   }
 
@@ -198,12 +199,12 @@ class WebWindowTest : public QObject {
     WebWindow window(addresses_, &profile);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(window.label1(), &ClickableLabel::clicked);
-    QTest::mousePress(window.label1(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(window.label1(), Qt::LeftButton, {}, QPoint(40, 5));
-    QTest::mouseClick(window.label1(), Qt::RightButton);
+    QSignalSpy clicks(SiteRootLinkClicks(window), &ClickFilter::clicked);
+    QTest::mousePress(SiteRootLinkOf(window), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(SiteRootLinkOf(window), Qt::LeftButton, {}, QPoint(40, 5));
+    QTest::mouseClick(SiteRootLinkOf(window), Qt::RightButton);
     QCOMPARE(clicks.count(), 0);
-    QTest::mouseClick(window.label1(), Qt::LeftButton);
+    QTest::mouseClick(SiteRootLinkOf(window), Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
   }
 
@@ -214,8 +215,9 @@ class WebWindowTest : public QObject {
     WebWindow window(addresses_, &profile);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(window.label1(), &ClickableLabel::clicked);
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.label1()->geometry().center());
+    QSignalSpy clicks(SiteRootLinkClicks(window), &ClickFilter::clicked);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                       SiteRootLinkOf(window)->geometry().center());
     QCOMPARE(clicks.count(), 1);
   }
 
@@ -231,12 +233,12 @@ class WebWindowTest : public QObject {
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), true);
 
-    QTest::mouseClick(window->label1(), Qt::LeftButton);
+    QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
     host_->OpenWebWindow();
     QCOMPARE(host_->window(), window);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window->webBrowser1()->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(BrowserOf(*window)->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
   }
 
   void closedWebWindowEndsAndTheNextOpenShowsTheGuidePage() {
@@ -262,7 +264,7 @@ class WebWindowTest : public QObject {
   void browsesOffTheRecord() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QWebEngineProfile* profile = host_->window()->webBrowser1()->page()->profile();
+    QWebEngineProfile* profile = BrowserOf(*host_->window())->page()->profile();
     QVERIFY(profile->isOffTheRecord());
     QVERIFY(profile->storageName().isEmpty());
     QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
@@ -286,19 +288,19 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     WebWindow* window = host_->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QSignalSpy loaded(window->webBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
 
     ClickInsidePage(window, QPoint(100, 100));
-    window->webBrowser1()->page()->runJavaScript("window.open('/popup-by-script-later');");
+    BrowserOf(*window)->page()->runJavaScript("window.open('/popup-by-script-later');");
     QTest::qWait(kSettleMs);
     QCOMPARE(server_->Requests("/popup-by-link"), 0);
     QCOMPARE(server_->Requests("/popup-by-script"), 0);
     QCOMPARE(server_->Requests("/popup-by-script-later"), 0);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
 
-    window->webBrowser1()->load(QUrl(QString8(server_->Address("/same-window/"))));
+    BrowserOf(*window)->load(QUrl(QString8(server_->Address("/same-window/"))));
     QVERIFY(loaded.wait(kPageTimeoutMs));
     ClickInsidePage(window, QPoint(100, 100));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/popup-by-link"), 1, kPageTimeoutMs);
@@ -308,7 +310,7 @@ class WebWindowTest : public QObject {
     const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
     host_->OpenWebWindow();
-    QWebEngineView* browser = host_->window()->webBrowser1();
+    QWebEngineView* browser = BrowserOf(*host_->window());
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QCOMPARE(loaded.last().first().toBool(), false);
@@ -454,25 +456,25 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
     WebWindow* window = host_->window();
-    QSignalSpy loaded(window->webBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
-    QVERIFY(!window->stoppedPageNote()->isVisible());
-    const qint64 renderer = window->webBrowser1()->page()->renderProcessPid();
+    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
+    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
     QVERIFY(renderer > 0);
 
     kill(pid_t(renderer), SIGKILL);
-    QTRY_VERIFY_WITH_TIMEOUT(window->stoppedPageNote()->isVisible(), kNoteShowsMs);
-    QVERIFY(!window->webBrowser1()->isVisible());
-    QCOMPARE(window->stoppedPageNote()->geometry(), window->webBrowser1()->geometry());
-    QCOMPARE(window->stoppedPageNote()->text(), StoppedPageNote::Words());
-    QVERIFY(window->stoppedPageNote()->text().contains(QStringLiteral("\u201cWEB\u201d")));
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kNoteShowsMs);
+    QVERIFY(!BrowserOf(*window)->isVisible());
+    QCOMPARE(StoppedPageNoteOf(*window)->geometry(), BrowserOf(*window)->geometry());
+    QCOMPARE(StoppedPageNoteOf(*window)->text(), StoppedPageNote::Words());
+    QVERIFY(StoppedPageNoteOf(*window)->text().contains(QStringLiteral("\u201cWEB\u201d")));
     QTest::qWait(kSettleMs);
     QCOMPARE(server_->Requests("/guide/"), 1);
-    QVERIFY(window->stoppedPageNote()->isVisible());
+    QVERIFY(StoppedPageNoteOf(*window)->isVisible());
 
     host_->OpenWebWindow();
-    QVERIFY(!window->stoppedPageNote()->isVisible());
-    QVERIFY(window->webBrowser1()->isVisible());
+    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
+    QVERIFY(BrowserOf(*window)->isVisible());
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QCOMPARE(loaded.last().first().toBool(), true);
     QCOMPARE(server_->Requests("/guide/"), 2);
@@ -488,16 +490,16 @@ class WebWindowTest : public QObject {
         WebAddresses{QString8(server_->Address("/reloads/")), addresses_.siteRoot});
     host_->OpenWebWindow();
     WebWindow* window = host_->window();
-    QTRY_VERIFY_WITH_TIMEOUT(window->stoppedPageNote()->isVisible(), kPageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
     const int loads = server_->Requests("/reloads/");
     QVERIFY2(loads <= 10, qPrintable(QString::number(loads)));
     QTest::qWait(kSettleMs);
     QCOMPARE(server_->Requests("/reloads/"), loads);
 
-    QTest::mouseClick(window->label1(), Qt::LeftButton);
+    QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
-    QVERIFY(!window->stoppedPageNote()->isVisible());
-    QVERIFY(window->webBrowser1()->isVisible());
+    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
+    QVERIFY(BrowserOf(*window)->isVisible());
   }
 
   void busyPageIsStoppedWithTheNote() {
@@ -507,8 +509,8 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     WebWindow* window = host_->window();
     QTRY_VERIFY_WITH_TIMEOUT(server_->Requests("/busy") == 1, kPageTimeoutMs);
-    const qint64 renderer = window->webBrowser1()->page()->renderProcessPid();
-    QTRY_VERIFY_WITH_TIMEOUT(window->stoppedPageNote()->isVisible(), kBusyStoppedMs);
+    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kBusyStoppedMs);
     QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
   }
 
@@ -526,9 +528,9 @@ class WebWindowTest : public QObject {
     const RendererWatchdog smallBudget({256 * renderer_limits::kMebibyte, 1h, 1h});
     host_->OpenWebWindow();
     WebWindow* window = host_->window();
-    QTRY_VERIFY_WITH_TIMEOUT(window->webBrowser1()->page()->renderProcessPid() > 0, kPageTimeoutMs);
-    const qint64 renderer = window->webBrowser1()->page()->renderProcessPid();
-    QTRY_VERIFY_WITH_TIMEOUT(window->stoppedPageNote()->isVisible(), kPageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(BrowserOf(*window)->page()->renderProcessPid() > 0, kPageTimeoutMs);
+    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
     QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
   }
 
@@ -540,7 +542,7 @@ class WebWindowTest : public QObject {
   }
 
   static void ClickInsidePage(WebWindow* window, QPoint point) {
-    QWidget* surface = window->webBrowser1()->focusProxy();
+    QWidget* surface = BrowserOf(*window)->focusProxy();
     QVERIFY(surface);
     QTest::mouseMove(surface, point);
     QTest::qWait(kSettleMs / 10);

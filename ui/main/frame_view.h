@@ -4,18 +4,17 @@
 #include <QWidget>
 #include <string>
 
-#include "form1_layout.h"
-#include "ui/common/click_tracker.h"
+#include "main_window_layout.h"
 
 namespace tavrilo {
 
-// Frame1: the board's frame, with a flat single-line border and its caption
+// The board's frame, with a flat single-line border and its caption
 // at the top left. It holds and clips the labels of the board.
 class FrameView final : public QWidget {
   Q_OBJECT
 
  public:
-  FrameView(const Form1Look& look, QWidget* parent);
+  FrameView(const MainWindowLook& look, QWidget* parent);
 
   // Repaints the caption's strip only when the caption changes; returns
   // whether it did.
@@ -30,9 +29,6 @@ class FrameView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QRect CaptionStrip() const;
@@ -45,7 +41,6 @@ class FrameView final : public QWidget {
   bool captionMeasured_ = false;
   int captionWidth_ = 0;
   QRect captionArea_;
-  ClickTracker clicks_;
 };
 
 }  // namespace tavrilo

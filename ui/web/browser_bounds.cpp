@@ -13,6 +13,21 @@ namespace {
 
 constexpr std::int64_t kKibibyte = 1024;
 
+// AddressSanitizer's shadow and each thread's fake stacks count as data and
+// grow with every thread the browser starts: a sanitized helper bounds only
+// the browser's processes, one by one.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitized = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitized = true;
+#else
+constexpr bool kSanitized = false;
+#endif
+#else
+constexpr bool kSanitized = false;
+#endif
+
 // Private writable memory, which is what the data bound counts.
 std::int64_t OwnDataBytes() {
   std::ifstream status("/proc/self/status");
@@ -31,6 +46,7 @@ std::int64_t OwnDataBytes() {
 void TakeOwnSchedulingGroup() { setsid(); }
 
 void BoundOwnData() {
+  if (kSanitized) return;
   const rlim_t bound = rlim_t(OwnDataBytes() + kBrowserProcessDataBytes);
   rlimit data{};
   // A tighter bound of the user's own stays.

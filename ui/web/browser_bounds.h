@@ -19,11 +19,12 @@ inline constexpr std::int64_t kBrowserProcessDataBytes = std::int64_t{1} << 30;
 void TakeOwnSchedulingGroup();
 
 // Before QApplication: the helper's data may grow by the budget from here,
-// and the browser's processes it starts inherit the bound.
+// and the browser's processes it starts inherit the bound. Not with a
+// sanitizer built in, whose own memory counts as data.
 void BoundOwnData();
 
-// For a browser process that came with a looser bound (with a sanitizer
-// built in, the helper's data starts huge, and so does its bound).
+// For a browser process that came with a looser bound, or none (with a
+// sanitizer built in).
 void BoundDataOf(pid_t pid);
 
 }  // namespace tavrilo

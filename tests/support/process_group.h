@@ -10,8 +10,8 @@
 #include <chrono>
 #include <map>
 #include <optional>
-#include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrilo::testing {
@@ -56,7 +56,13 @@ class ProcessGroup {
   pid_t leader_ = -1;
   bool reaped_ = false;
   std::optional<int> status_;
-  mutable std::set<pid_t> offshoots_;
+  // Members by id and start time.
+  std::vector<std::pair<pid_t, unsigned long long>> MembersAsSeen() const;
+  void KillMembers(const std::vector<std::pair<pid_t, unsigned long long>>& members) const;
+
+  // Groups its members made of their own, by the start time of the process
+  // that led each when first seen (0: none was left).
+  mutable std::map<pid_t, unsigned long long> offshoots_;
 };
 
 // Runs a program to its end and returns what it wrote on standard output,

@@ -72,4 +72,16 @@
         <translation>braucht --guide-page=ADRESSE und --site-root=ADRESSE</translation>
     </message>
 </context>
+<context>
+    <name>tavrilo::StoppedPageNote</name>
+    <message>
+        <source>This page was stopped: it took more of the computer than the web window allows, or its browser gave up on it.
+
+To load the page again, click “%1” in the game&apos;s window.</source>
+        <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
+        <translation>Diese Seite wurde angehalten, weil sie mehr vom Computer beanspruchte, als das Webfenster erlaubt, oder weil ihr Browser sie aufgegeben hat.
+
+Um die Seite neu zu laden, klicken Sie im Spielfenster auf „%1“.</translation>
+    </message>
+</context>
 </TS>

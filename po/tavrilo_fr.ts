@@ -72,4 +72,16 @@
         <translation>nécessite --guide-page=ADRESSE et --site-root=ADRESSE</translation>
     </message>
 </context>
+<context>
+    <name>tavrilo::StoppedPageNote</name>
+    <message>
+        <source>This page was stopped: it took more of the computer than the web window allows, or its browser gave up on it.
+
+To load the page again, click “%1” in the game&apos;s window.</source>
+        <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
+        <translation>Cette page a été arrêtée&#xa0;: elle demandait plus à l’ordinateur que la fenêtre web ne le permet, ou son navigateur y a renoncé.
+
+Pour recharger la page, cliquez sur «&#xa0;%1&#xa0;» dans la fenêtre du jeu.</translation>
+    </message>
+</context>
 </TS>

@@ -13,6 +13,11 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
+#include "ui/main/screen_reader_words.h"
+#ifdef TAVRILO_WITH_WEB_WINDOW
+#include "ui/web/stopped_page_note.h"
+#endif
+
 namespace tavrilo {
 namespace {
 
@@ -72,9 +77,11 @@ TEST_F(CatalogueChoiceInAFolder, TakesEnglishsOwnCatalogueWhereThereIsOne) {
 
 TEST_F(CatalogueChoiceInAFolder, ReadsOnlyTheCataloguesOfItsPrefix) { EXPECT_EQ(Choose({"fr-FR"}), ""); }
 
-// What the desktop of the test case gets, installed as the programs do.
+// What the desktop of the test case gets, installed once as the programs do.
 PlayersLanguage InstallForThisDesktop() {
-  return InstallPlayersLanguage(*QCoreApplication::instance(), {QStringLiteral("qtbase")});
+  static const PlayersLanguage installed =
+      InstallPlayersLanguage(*QCoreApplication::instance(), {QStringLiteral("qtbase")});
+  return installed;
 }
 
 QString LanguageOf(const QString& catalogue) {
@@ -91,6 +98,25 @@ QString QtsCancel() { return QCoreApplication::translate("QPlatformTheme", "Canc
 QString GamesTickBar() { return QCoreApplication::translate("ScreenReader", "Tick bar"); }
 QString GamesTickBarWithoutApplication() { return TranslatedWithoutApplication("ScreenReader", "Tick bar"); }
 
+// What the game says in each of its places, through the code that says it:
+// each place finds its words under the context its catalogue entries have.
+struct SaidInEveryPlace {
+  const char* cell;  // the screen reader's name of a cell
+  const char* stoppedPageStart;
+  const char* stoppedPageLink;  // the "WEB" link, in the language's quotation marks
+};
+
+void ExpectSaidInEveryPlace(const SaidInEveryPlace& said) {
+  InstallForThisDesktop();
+  EXPECT_EQ(screen_reader_words::PlaceAndCaption(screen_reader_words::CellPlace(1, 3), QStringLiteral("+5")),
+            QString::fromUtf8(said.cell));
+#ifdef TAVRILO_WITH_WEB_WINDOW
+  const QString note = StoppedPageNote::Words();
+  EXPECT_TRUE(note.startsWith(QString::fromUtf8(said.stoppedPageStart))) << note.toStdString();
+  EXPECT_TRUE(note.contains(QString::fromUtf8(said.stoppedPageLink))) << note.toStdString();
+#endif
+}
+
 TEST(GermanDesktop, SpeaksGermanWithQtsDialogsInGermanToo) {
   const PlayersLanguage installed = InstallForThisDesktop();
   EXPECT_EQ(installed.gameCatalogue, kCompiledIn + "/tavrilo_de.qm");
@@ -103,6 +129,10 @@ TEST(GermanDesktop, SpeaksGermanWithQtsDialogsInGermanToo) {
   EXPECT_EQ(GamesTickBarWithoutApplication(), "Taktleiste");
 }
 
+TEST(GermanDesktop, SaysTheGamesWordsInGermanInEveryPlace) {
+  ExpectSaidInEveryPlace({"Zeile 1, Spalte 3: +5", "Diese Seite wurde angehalten", "„WEB“"});
+}
+
 TEST(FrenchDesktop, SpeaksFrenchWithQtsDialogsInFrenchToo) {
   const PlayersLanguage installed = InstallForThisDesktop();
   EXPECT_EQ(installed.gameCatalogue, kCompiledIn + "/tavrilo_fr.qm");
@@ -111,6 +141,10 @@ TEST(FrenchDesktop, SpeaksFrenchWithQtsDialogsInFrenchToo) {
   EXPECT_EQ(QtsCancel(), "Annuler");
   EXPECT_EQ(GamesTickBar(), "Barre de décompte");
   EXPECT_EQ(GamesTickBarWithoutApplication(), "Barre de décompte");
+}
+
+TEST(FrenchDesktop, SaysTheGamesWordsInFrenchInEveryPlace) {
+  ExpectSaidInEveryPlace({"Rangée 1, colonne 3\u00a0: +5", "Cette page a été arrêtée", "«\u00a0WEB\u00a0»"});
 }
 
 // Qt has Spanish words for its dialogs, the game none: the player reads
@@ -122,6 +156,10 @@ TEST(DesktopWithoutACatalogue, SpeaksEnglishThroughout) {
   EXPECT_EQ(QtsCancel(), "Cancel");
   EXPECT_EQ(GamesTickBar(), "Tick bar");
   EXPECT_EQ(GamesTickBarWithoutApplication(), "Tick bar");
+}
+
+TEST(DesktopWithoutACatalogue, SaysTheGamesWordsInEnglishInEveryPlace) {
+  ExpectSaidInEveryPlace({"Row 1, column 3: +5", "This page was stopped", "“WEB”"});
 }
 
 }  // namespace

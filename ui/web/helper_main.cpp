@@ -10,7 +10,7 @@
 #include <optional>
 
 #include "tools/printable/printable_text.h"
-#include "ui/display_failure.h"
+#include "ui/common/display_failure.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"
 #include "ui/web/game_channel.h"

@@ -92,7 +92,8 @@ void WriteStateLine(std::ostream& out, int step, const Game& game) {
   line.Key("interval") << controls.Timer1.interval;
   line.Key("clock") << Bool(controls.Timer1.enabled);
   line.Key("tickbar") << '"';
-  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) out << (controls.Label[n].visible ? '1' : '0');
+  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n)
+    out << (controls.Label[n].visible ? '1' : '0');
   out << '"';
   line.Key("cells") << '[';
   for (int n = kFirstCellLabel; n < kFirstCellLabel + kShownColumns * kShownRows; ++n) {

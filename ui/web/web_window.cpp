@@ -10,6 +10,7 @@
 #include <QWebEngineView>
 #include <utility>
 
+#include "ui/common/on_screen.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
 #include "ui/web/clickable_label.h"
@@ -50,7 +51,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setPalette(LightPalette());
-  setGeometry(kClientArea);
+  setGeometry(PlaceOnScreen(kClientArea));
 
   // The browser draws through a texture, which makes Qt recreate a shown
   // window's native window: flicker, and a close box that briefly answers

@@ -20,8 +20,31 @@ build_both() {
   cc -shared -fPIC -O2 -o "$sanitize_dir/keep-libraries-loaded.so" "$sanitizers/keep_libraries_loaded.c"
 }
 
+# Every test leaves the temporary folder as it found it: a pass runs with a
+# temporary folder of its own, and fails if anything is left in it at the
+# end. The programs under test get a runtime folder as in a desktop session
+# (without one, Qt makes one in the temporary folder), unless there is one.
+# run_leaving_nothing BUILD_DIR COMMAND...
+run_leaving_nothing() {
+  pass_folders="$root/$1/test-folders"
+  shift
+  rm -rf "$pass_folders"
+  mkdir -p "$pass_folders/tmp" "$pass_folders/runtime"
+  chmod 700 "$pass_folders/runtime"
+  pass_status=0
+  TMPDIR="$pass_folders/tmp" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$pass_folders/runtime}" "$@" || pass_status=$?
+  pass_left="$(cd "$pass_folders/tmp" && find . -mindepth 1 -maxdepth 2 | sort | head -n 20)"
+  rm -rf "$pass_folders"
+  if [ -n "$pass_left" ]; then
+    echo "The tests left this in their temporary folder:"
+    echo "$pass_left"
+    [ "$pass_status" -ne 0 ] || pass_status=1
+  fi
+  return "$pass_status"
+}
+
 plain_pass() {
-  ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+  run_leaving_nothing "$build_dir" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
 }
 
 # LeakSanitizer's own tracer now and then crashes while it stops a dying
@@ -69,7 +92,7 @@ sanitized_pass() {
   rm -rf "$reports" "$reports.tracer-crashes"
   mkdir -p "$reports"
   result=0
-  sanitized_ctest "$@" || result=1
+  run_leaving_nothing "$sanitize_dir" sanitized_ctest "$@" || result=1
   no_sanitizer_reports || result=$((result + 2))
   return "$result"
 }

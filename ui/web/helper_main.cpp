@@ -56,6 +56,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
   QApplication app(argc, argv);
   noDisplay.reset();
+  home.RemoveAtExit();
   QApplication::setApplicationName(QString::fromLatin1(kGameClassName));
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.

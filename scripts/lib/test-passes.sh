@@ -13,9 +13,11 @@ reports="$root/$sanitize_dir/sanitizer-reports"
 # tests is stretched by this much there (tests/support/deadline.h).
 sanitized_time_factor="${TAVRILO_SANITIZED_TIME_FACTOR:-4}"
 
+# With the tests and benchmarks, also where scripts/play built without them.
 build_both() {
-  scripts/build
-  TAVRILO_BUILD_DIR="$sanitize_dir" scripts/build -DTAVRILO_SANITIZE=ON
+  scripts/build -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCHMARKS=ON
+  TAVRILO_BUILD_DIR="$sanitize_dir" scripts/build -DTAVRILO_SANITIZE=ON -DTAVRILO_BUILD_TESTS=ON \
+    -DTAVRILO_BUILD_BENCHMARKS=ON
   # Preloaded before the sanitizer runtime, which it does not interfere with.
   cc -shared -fPIC -O2 -o "$sanitize_dir/keep-libraries-loaded.so" "$sanitizers/keep_libraries_loaded.c"
 }

@@ -208,6 +208,8 @@ start_game
 echo "the game alone: its window is up"
 click_web
 wait_for_line "the web window cannot open" || { cat "$work/game.log"; fail "\"WEB\" without the helper said nothing"; }
+grep -q -F "no tavrilo-web at /usr/games/tavrilo-web or /usr/libexec/tavrilo/tavrilo-web" "$work/game.log" ||
+  { cat "$work/game.log"; fail "\"WEB\" without the helper did not name both places it looked"; }
 kill -0 "$game_pid" || fail "the game ended on \"WEB\" without its helper"
 DISPLAY="$display" xdotool search --onlyvisible --name '^Morvantel Game$' >/dev/null &&
   fail "a web window opened without the web package"

@@ -76,6 +76,10 @@ trap cleanup EXIT
 trap 'exit 130' INT
 trap 'exit 143' TERM
 work="$(mktemp -d)"
+# What the tools leave in the temporary folder (lintian its caches) goes
+# with the work folder.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 
 apt_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q -o DPkg::Lock::Timeout=300 "$@" \

@@ -9,7 +9,7 @@
 
 #include "messages.h"
 #include "replay.h"
-#include "tools/printable/printable_text.h"
+#include "ui/common/printable_text.h"
 
 namespace {
 

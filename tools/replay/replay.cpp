@@ -9,7 +9,7 @@
 
 #include "messages.h"
 #include "state_json.h"
-#include "tools/printable/printable_text.h"
+#include "ui/common/printable_text.h"
 
 namespace tavrilo::replay {
 

@@ -5,7 +5,7 @@
 #include <cstdio>
 #include <string_view>
 
-#include "tools/printable/printable_text.h"
+#include "ui/common/printable_text.h"
 
 namespace tavrilo {
 

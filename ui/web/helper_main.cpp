@@ -9,8 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tools/printable/printable_text.h"
 #include "ui/common/display_failure.h"
+#include "ui/common/printable_text.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"
 #include "ui/web/game_channel.h"

@@ -1,6 +1,5 @@
 #include "ui/common/display_failure.h"
 
-#include <QCoreApplication>
 #include <QList>
 #include <QStringList>
 #include <QtGlobal>
@@ -41,8 +40,6 @@ Connection& Current() {
   static Connection connection;
   return connection;
 }
-
-QString Tr(const char* text) { return QCoreApplication::translate("tavrilo::DisplayFailure", text); }
 
 QString Printable(const QByteArray& text) {
   return QString::fromStdString(PrintablePrefix(text.toStdString()));
@@ -114,19 +111,19 @@ QString DisplayFailureExit::Reason(const QString& qtFailure) {
   const QByteArray platform = ChosenPlatform();
   const QStringList available = AvailablePlatforms(qtFailure);
   if (!available.isEmpty() && !available.contains(QString::fromLatin1(platform))) {
-    return Tr("there is no window system platform \"%1\"; there are: %2")
+    return tr("there is no window system platform \"%1\"; there are: %2")
         .arg(Printable(platform), available.join(QStringLiteral(", ")));
   }
   const char* variable = platform == kDefaultPlatform     ? "DISPLAY"
                          : platform.startsWith("wayland") ? "WAYLAND_DISPLAY"
                                                           : nullptr;
-  if (!variable) return Tr("cannot start the window system platform \"%1\"").arg(Printable(platform));
+  if (!variable) return tr("cannot start the window system platform \"%1\"").arg(Printable(platform));
   const QByteArray& displayArgument = Current().choice.display;
   if (platform == kDefaultPlatform && !displayArgument.isEmpty())
-    return Tr("cannot open display %1").arg(Printable(displayArgument));
+    return tr("cannot open display %1").arg(Printable(displayArgument));
   if (qEnvironmentVariableIsEmpty(variable))
-    return Tr("cannot open a display: %1 is not set").arg(QLatin1String(variable));
-  return Tr("cannot open display %1").arg(Printable(qgetenv(variable)));
+    return tr("cannot open a display: %1 is not set").arg(QLatin1String(variable));
+  return tr("cannot open display %1").arg(Printable(qgetenv(variable)));
 }
 
 }  // namespace tavrilo

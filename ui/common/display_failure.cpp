@@ -111,19 +111,20 @@ QString DisplayFailureExit::Reason(const QString& qtFailure) {
   const QByteArray platform = ChosenPlatform();
   const QStringList available = AvailablePlatforms(qtFailure);
   if (!available.isEmpty() && !available.contains(QString::fromLatin1(platform))) {
-    return tr("there is no window system platform \"%1\"; there are: %2")
+    return QStringLiteral("there is no window system platform \"%1\"; there are: %2")
         .arg(Printable(platform), available.join(QStringLiteral(", ")));
   }
   const char* variable = platform == kDefaultPlatform     ? "DISPLAY"
                          : platform.startsWith("wayland") ? "WAYLAND_DISPLAY"
                                                           : nullptr;
-  if (!variable) return tr("cannot start the window system platform \"%1\"").arg(Printable(platform));
+  if (!variable)
+    return QStringLiteral("cannot start the window system platform \"%1\"").arg(Printable(platform));
   const QByteArray& displayArgument = Current().choice.display;
   if (platform == kDefaultPlatform && !displayArgument.isEmpty())
-    return tr("cannot open display %1").arg(Printable(displayArgument));
+    return QStringLiteral("cannot open display %1").arg(Printable(displayArgument));
   if (qEnvironmentVariableIsEmpty(variable))
-    return tr("cannot open a display: %1 is not set").arg(QLatin1String(variable));
-  return tr("cannot open display %1").arg(Printable(qgetenv(variable)));
+    return QStringLiteral("cannot open a display: %1 is not set").arg(QLatin1String(variable));
+  return QStringLiteral("cannot open display %1").arg(Printable(qgetenv(variable)));
 }
 
 }  // namespace tavrilo

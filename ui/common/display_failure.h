@@ -7,15 +7,12 @@
 // and passed on as they came when the connection succeeds.
 
 #include <QByteArray>
-#include <QCoreApplication>
 #include <QString>
 #include <functional>
 
 namespace tavrilo {
 
 class DisplayFailureExit {
-  Q_DECLARE_TR_FUNCTIONS(DisplayFailureExit)
-
  public:
   // What the command line chose: -platform NAME wins over QT_QPA_PLATFORM
   // and -display NAME over DISPLAY, as in Qt.

@@ -1,6 +1,5 @@
 #include "command_line.h"
 
-#include <QCoreApplication>
 #include <array>
 #include <cstdio>
 #include <string_view>
@@ -40,11 +39,6 @@ constexpr std::array<QtOption, 22> kQtOptions = {{
 constexpr std::array<std::string_view, 4> kQtOptionsWithEquals = {
     "-style=", "-stylesheet=", "-session=", "-qmljsdebugger="};
 
-// The game's words on the command line, for translation.
-class CommandLineText {
-  Q_DECLARE_TR_FUNCTIONS(CommandLine)
-};
-
 QString Quoted(const QByteArray& argument) {
   return QStringLiteral("\"%1\"").arg(QString::fromStdString(PrintablePrefix(argument.toStdString())));
 }
@@ -83,8 +77,7 @@ CommandLine ReadCommandLine(const QByteArrayList& arguments) {
     const QByteArray& argument = arguments[i];
     const std::string_view word(argument.constData(), std::size_t(argument.size()));
     if (optionsEnded || !word.starts_with('-') || word == "-")
-      return Refused(
-          CommandLineText::tr("unexpected argument %1: the game takes none").arg(Quoted(argument)));
+      return Refused(QStringLiteral("unexpected argument %1: the game takes none").arg(Quoted(argument)));
     if (word == kEndOfOptions) {
       optionsEnded = true;
     } else if (word == "-h" || word == "--help" || word == "-?") {
@@ -94,12 +87,12 @@ CommandLine ReadCommandLine(const QByteArrayList& arguments) {
     } else if (const QtOption* option = QtOptionCalled(OneDash(word))) {
       if (!option->takesValue) continue;
       if (i + 1 == arguments.size())
-        return Refused(CommandLineText::tr("option %1 needs a value").arg(Quoted(argument)));
+        return Refused(QStringLiteral("option %1 needs a value").arg(Quoted(argument)));
       const QByteArray& value = arguments[++i];
       if (option->name == "-platform") read.windowSystem.platform = value;
       if (option->name == "-display") read.windowSystem.display = value;
     } else if (!IsQtOptionWithEquals(OneDash(word))) {
-      return Refused(CommandLineText::tr("unknown option %1").arg(Quoted(argument)));
+      return Refused(QStringLiteral("unknown option %1").arg(Quoted(argument)));
     }
   }
   return read;
@@ -112,7 +105,7 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 }
 
 QString HelpText() {
-  return CommandLineText::tr(
+  return QStringLiteral(
       "Usage: tavrilo [OPTION]...\n"
       "Tavrilo, a small logic game of scrolling value cells.\n"
       "\n"
@@ -127,11 +120,10 @@ QString HelpText() {
       "-display DISPLAY and -style STYLE.\n");
 }
 
-QString VersionText(const QString& version) { return CommandLineText::tr("Tavrilo %1\n").arg(version); }
+QString VersionText(const QString& version) { return QStringLiteral("Tavrilo %1\n").arg(version); }
 
 QString RefusalText(const QString& refusal) {
-  return CommandLineText::tr("%1: %2 (tavrilo --help lists the options)\n")
-      .arg(QLatin1String(kProgram), refusal);
+  return QStringLiteral("%1: %2 (tavrilo --help lists the options)\n").arg(QLatin1String(kProgram), refusal);
 }
 
 int AnswerCommandLine(const CommandLine& commandLine, const QString& version) {
@@ -144,7 +136,7 @@ int AnswerCommandLine(const CommandLine& commandLine, const QString& version) {
       const QString answer =
           commandLine.request == CommandLine::Request::Help ? HelpText() : VersionText(version);
       if (Print(stdout, answer)) return kAnswered;
-      std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(CommandLineText::tr("cannot write the answer")));
+      std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(QStringLiteral("cannot write the answer")));
       return kOutputFailed;
     }
     case CommandLine::Request::Play:

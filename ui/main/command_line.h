@@ -2,7 +2,8 @@
 
 // The game's command line, read before the display is opened, so that
 // --help and --version answer without one. The game takes no arguments of
-// its own; Qt's options for every Qt program pass on to Qt.
+// its own; Qt's options for every Qt program pass on to Qt. Everything it
+// says on the command line is written here, in command_line.cpp.
 
 #include <QByteArrayList>
 #include <QString>

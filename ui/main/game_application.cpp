@@ -1,5 +1,7 @@
 #include "game_application.h"
 
+#include "ui/common/players_language.h"
+
 namespace tavrilo {
 
 namespace {
@@ -14,6 +16,8 @@ std::unique_ptr<QApplication> MakeGameApplication(int& argc, char** argv,
   const DisplayFailureExit noDisplay("tavrilo", {}, windowSystem);
   auto application = std::make_unique<QApplication>(argc, argv);
   if (!chosenByUser) qunsetenv(kNoSharedMemory);
+  // Qt's own catalogue names the actions a screen reader offers.
+  InstallPlayersLanguage(*application, {QStringLiteral("qtbase")});
   return application;
 }
 

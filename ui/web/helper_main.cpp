@@ -10,6 +10,7 @@
 #include <optional>
 
 #include "ui/common/display_failure.h"
+#include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"
@@ -57,6 +58,8 @@ int main(int argc, char* argv[]) {
   QApplication app(argc, argv);
   noDisplay.reset();
   home.RemoveAtExit();
+  // Qt's own catalogues hold the words of the page dialogs' buttons and the browser's menu.
+  tavrilo::InstallPlayersLanguage(app, {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
   QApplication::setApplicationName(QString::fromLatin1(kGameClassName));
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.

@@ -11,6 +11,7 @@
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game/render.h"
+#include "tests/support/main_window_probe.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
@@ -21,18 +22,20 @@ namespace tavrilo::testing {
 
 // A started game with one cell changed and the board drawn again.
 inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGame()) {
-  game.state.Board[col][row] = code;
+  game.board[row][col] = code;
   RenderBoard(game);
   return game;
 }
 
-// A window shown on screen with everything painted.
+inline MainWindowProbe Probe(const MainWindow& window) { return MainWindowProbe(window); }
+
 // The labels' and the frame's paints, counted from before the window is shown.
 inline void WatchPaints(PaintCounter& paints, MainWindow& window) {
-  for (int n = 1; n <= kHighestLabelNumber; ++n) paints.Watch(window.label(n));
-  paints.Watch(window.frame());
+  for (LabelView* label : Probe(window).Labels()) paints.Watch(*label);
+  paints.Watch(Probe(window).Frame());
 }
 
+// A window shown on screen with everything painted.
 inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame(), PaintCounter* paints = nullptr) {
   auto window = std::make_unique<MainWindow>(std::move(game));
   if (paints) WatchPaints(*paints, *window);

@@ -3,31 +3,26 @@
 #include <QObject>
 #include <QTimer>
 
-#include "game/controls.h"
-
 namespace tavrilo {
 
-// Timer1: a QTimer that follows the game's model of it.
+// The game clock: a QTimer that runs at the game's pace while the game says
+// the clock runs.
 class GameClock final : public QObject {
   Q_OBJECT
 
  public:
   explicit GameClock(QObject* parent = nullptr);
 
-  // A new interval counts from now, which is the tick that set it. Switching
-  // on a clock that already runs leaves its period alone: a held arrow key
+  // A new pace counts from now, which is the tick that set it. Switching on a
+  // clock that already runs leaves its period alone: a held arrow key
   // switches it on many times a second and must not hold the tick back.
-  void UpdateFrom(const TimerControl& timer);
-
-  bool isRunning() const { return timer_.isActive(); }
-  int interval() const { return timer_.interval(); }
-  int remainingTime() const { return timer_.remainingTime(); }
+  void Follow(int paceMs, bool running);
 
  signals:
   void ticked();
 
  private:
-  QTimer timer_;
+  QTimer* timer_;
 };
 
 }  // namespace tavrilo

@@ -32,7 +32,7 @@ MainWindow::MainWindow(Game startedGame, QWidget* parent)
   InstallMainWindowAccessibility();
   BuildControls();
   ConnectEvents();
-  ShowScene();
+  ShowScene(EventKind::Load);
 }
 
 // The filter goes before the children do: no key reaches a game half gone.
@@ -73,11 +73,13 @@ void MainWindow::BuildControls() {
 void MainWindow::ConnectEvents() {
   for (int col = 0; col < kColumns; ++col) {
     connect(cells_[0][col], &LabelView::clicked, this,
-            [this, col] { Handle([this, col] { return ClickBottomCell(game_, col); }); });
+            [this, col] { Handle([this, col] { return ClickBottomCell(game_, col); }, EventKind::Click); });
   }
-  connect(frame_, &FrameView::clicked, this, [this] { Handle([this] { return ClickBoardFrame(game_); }); });
+  connect(frame_, &FrameView::clicked, this,
+          [this] { Handle([this] { return ClickBoardFrame(game_); }, EventKind::Click); });
   connect(webLink_, &LabelView::clicked, this, &MainWindow::webLinkClicked);
-  connect(clock_, &GameClock::ticked, this, [this] { Handle([this] { return Tick(game_); }); });
+  connect(clock_, &GameClock::ticked, this,
+          [this] { Handle([this] { return Tick(game_); }, EventKind::Tick); });
 
   keyStateFeeder_ = new KeyStateFeeder(*this, this);
   connect(keyStateFeeder_, &KeyStateFeeder::keyPressed, this, [this](int key) { PressKey(game_, key); });
@@ -89,7 +91,7 @@ void MainWindow::ConnectEvents() {
 // The cursor's cell holds the focus but takes no keys, so every key comes on
 // to the window itself.
 void MainWindow::keyPressEvent(QKeyEvent*) {
-  Handle([this] { return KeyDown(game_); });
+  Handle([this] { return KeyDown(game_); }, EventKind::Key);
 }
 
 // The game is played from the keyboard: the window takes it when it opens.
@@ -109,25 +111,30 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-void MainWindow::Handle(const std::function<Outcome()>& event) {
+void MainWindow::Handle(const std::function<Outcome()>& event, EventKind kind) {
   if (gameClosed_) return;
-  ShowOutcome(event());
+  ShowOutcome(event(), kind);
 }
 
-void MainWindow::ShowOutcome(Outcome outcome) {
+void MainWindow::ShowOutcome(Outcome outcome, EventKind kind) {
   if (outcome == Outcome::ProgramEnded) {
     clock_->Follow(game_.paceMs, false);
     hide();
     emit programEnded();
     return;
   }
-  ShowScene();
+  ShowScene(kind);
 }
 
-void MainWindow::ShowScene() {
+// A screen reader speaks the cell the focus enters; a scroll, or a click
+// that leaves the focus where it was, tells what it did. Both go before the
+// changes of the labels, which a screen reader takes a while to go through.
+void MainWindow::ShowScene(EventKind kind) {
   const Scene scene = SceneOf(game_);
+  // Every scroll moves the level numbers up by one.
+  bool scrolled = false;
   for (int fromTop = 0; fromTop < kLevelNumbers; ++fromTop)
-    ShowCaption(levelNumbers_[fromTop], scene.levels[fromTop]);
+    scrolled = ShowCaption(levelNumbers_[fromTop], scene.levels[fromTop]) || scrolled;
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kColumns; ++col) {
       const CellLook& look = scene.cells[row][col];
@@ -135,39 +142,48 @@ void MainWindow::ShowScene() {
     }
   }
   ShowCaption(score_, scene.score);
+  // The tick bar is read when asked: its segments going tell nothing.
   for (int segment = 0; segment < kTickSegments; ++segment) {
     LabelView* label = tickSegments_[segment];
     const LabelShows& shown = label->shown();
     ShowLabel(label, shown.caption, shown.backColour, shown.foreColour, segment < scene.tickSegments);
   }
-  if (scene.tickSegments != shownTickSegments_) {
-    shownTickSegments_ = scene.tickSegments;
-    NotifyTickBarChanged(frame_);
-  }
-  FocusCursorCell(scene.cursorColumn);
+  const bool focusMoved = FocusCursorCell(scene.cursorColumn);
+  if (scrolled || (kind == EventKind::Click && !focusMoved)) NotifyOutcome(cells_[0][scene.cursorColumn]);
+  TellLabelChanges();
   if (frame_->ShowCaption(scene.frameCaption)) NotifyCaptionChanged(frame_);
   ShowTitle(scene.title);
   clock_->Follow(game_.paceMs, game_.clockRunning);
 }
 
 // The label keeps its designed colours.
-void MainWindow::ShowCaption(LabelView* label, std::string_view caption) {
+bool MainWindow::ShowCaption(LabelView* label, std::string_view caption) {
   const LabelShows& shown = label->shown();
-  ShowLabel(label, caption, shown.backColour, shown.foreColour, shown.visible);
+  return ShowLabel(label, caption, shown.backColour, shown.foreColour, shown.visible);
 }
 
-void MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+bool MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
                            bool visible) {
   const LabelView::Changes changes = label->Show(caption, backColour, foreColour, visible);
-  if (changes.caption) NotifyCaptionChanged(label);
-  if (changes.highlight) NotifyHighlightChanged(label);
+  if (changes.caption) captionsChanged_.push_back(label);
+  if (changes.highlight) highlightsChanged_.push_back(label);
+  return changes.caption;
+}
+
+void MainWindow::TellLabelChanges() {
+  for (LabelView* label : captionsChanged_) NotifyCaptionChanged(label);
+  for (LabelView* label : highlightsChanged_) NotifyHighlightChanged(label);
+  captionsChanged_.clear();
+  highlightsChanged_.clear();
 }
 
 // A screen reader follows the focus: it stays on the bottom cell under the
 // cursor.
-void MainWindow::FocusCursorCell(int column) {
+bool MainWindow::FocusCursorCell(int column) {
   LabelView* cell = cells_[0][column];
-  if (focusWidget() != cell) cell->setFocus(Qt::OtherFocusReason);
+  if (focusWidget() == cell) return false;
+  cell->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 void MainWindow::ShowTitle(const std::string& caption) {

@@ -71,7 +71,7 @@ int main(int argc, char** argv) {
   using namespace tavrilo::bench;
   const int seconds = argc > 1 ? std::atoi(argv[1]) : kDefaultSeconds;
   UseDisplayGiven();
-  const auto application = MakeGameApplication(argc, argv);
+  const auto application = MakeGameApplication(argc, argv, {});
 
   MainWindow window(FastestGame());
   int ticks = 0;

@@ -14,14 +14,38 @@ reports="$root/$sanitize_dir/sanitizer-reports"
 # (tests/sanitizers/CMakeLists.txt), so ctest there runs what this runs.
 sanitized_time_factor="${TAVRILO_SANITIZED_TIME_FACTOR:-4}"
 
+# With the tests and benchmarks, also where scripts/play built without them.
 build_both() {
-  scripts/build
-  TAVRILO_BUILD_DIR="$sanitize_dir" scripts/build -DTAVRILO_SANITIZE=ON \
-    -DTAVRILO_SANITIZED_TIME_FACTOR="$sanitized_time_factor"
+  scripts/build -DTAVRILO_BUILD_TESTS=ON -DTAVRILO_BUILD_BENCHMARKS=ON
+  TAVRILO_BUILD_DIR="$sanitize_dir" scripts/build -DTAVRILO_SANITIZE=ON -DTAVRILO_BUILD_TESTS=ON \
+    -DTAVRILO_BUILD_BENCHMARKS=ON -DTAVRILO_SANITIZED_TIME_FACTOR="$sanitized_time_factor"
+}
+
+# Every test leaves the temporary folder as it found it: a pass runs with a
+# temporary folder of its own, and fails if anything is left in it at the
+# end. The programs under test get a runtime folder as in a desktop session
+# (without one, Qt makes one in the temporary folder), unless there is one.
+# run_leaving_nothing BUILD_DIR COMMAND...
+run_leaving_nothing() {
+  pass_folders="$root/$1/test-folders"
+  shift
+  rm -rf "$pass_folders"
+  mkdir -p "$pass_folders/tmp" "$pass_folders/runtime"
+  chmod 700 "$pass_folders/runtime"
+  pass_status=0
+  TMPDIR="$pass_folders/tmp" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$pass_folders/runtime}" "$@" || pass_status=$?
+  pass_left="$(cd "$pass_folders/tmp" && find . -mindepth 1 -maxdepth 2 | sort | head -n 20)"
+  rm -rf "$pass_folders"
+  if [ -n "$pass_left" ]; then
+    echo "The tests left this in their temporary folder:"
+    echo "$pass_left"
+    [ "$pass_status" -ne 0 ] || pass_status=1
+  fi
+  return "$pass_status"
 }
 
 plain_pass() {
-  ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
+  run_leaving_nothing "$build_dir" ctest --test-dir "$build_dir" --output-on-failure -j "$(nproc)" "$@"
 }
 
 # LeakSanitizer's own tracer now and then crashes while it stops a dying
@@ -61,7 +85,7 @@ sanitized_pass() {
   rm -rf "$reports" "$reports.tracer-crashes"
   mkdir -p "$reports"
   result=0
-  sanitized_ctest "$@" || result=1
+  run_leaving_nothing "$sanitize_dir" sanitized_ctest "$@" || result=1
   no_sanitizer_reports || result=$((result + 2))
   return "$result"
 }

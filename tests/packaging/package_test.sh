@@ -21,10 +21,23 @@ web_label_y=192
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# How long a run waits for another one on this machine to finish, in seconds.
+lock_wait=480
+lock="${TAVRILO_PACKAGE_TEST_LOCK:-/run/lock/tavrilo-package-test.lock}"
+
 if [ "$(id -u)" -eq 0 ]; then sudo=""; elif sudo -n true 2>/dev/null; then sudo="sudo -n"; else
   echo "needs root or password-less sudo to install the packages; skipped"
   exit 77
 fi
+
+# The packages are installed machine-wide: runs from other build folders or
+# worktrees on this machine take turns.
+exec 9>>"$lock" || fail "cannot open the lock $lock"
+if ! flock -n 9; then
+  echo "another package test runs on this machine; waiting for it"
+  flock -w "$lock_wait" 9 || fail "another package test held $lock for $lock_wait s"
+fi
+
 installed() { dpkg-query -W -f='${Status}' "$1" 2>/dev/null | grep -q "install ok installed"; }
 for package in tavrilo tavrilo-web; do
   if installed "$package"; then
@@ -39,17 +52,34 @@ apt_get() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=300 "$@"
 }
 
-work="$(mktemp -d)"
+# Whatever fails, and wherever: the game stops, the packages go (none was
+# installed before, or the run was skipped above) and the work folder goes.
+# Everything it reads is set before the trap.
+game_pid=""
+work=""
 cleanup() {
-  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null || true
+  status=$?
+  set +e
+  if [ -n "$game_pid" ]; then
+    kill "$game_pid" 2>/dev/null
+    wait "$game_pid" 2>/dev/null
+  fi
   for package in tavrilo-web tavrilo; do
     if installed "$package"; then
-      DEBIAN_FRONTEND=noninteractive $sudo apt-get remove -y -q -o DPkg::Lock::Timeout=300 "$package" >/dev/null 2>&1 || true
+      apt_get remove -y -q "$package" >/dev/null 2>&1 || { echo "FAIL: cannot remove $package" >&2; status=1; }
     fi
   done
-  rm -rf "$work"
+  [ -z "$work" ] || rm -rf "$work"
+  exit "$status"
 }
-trap cleanup EXIT INT TERM
+trap cleanup EXIT
+trap 'exit 130' INT
+trap 'exit 143' TERM
+work="$(mktemp -d)"
+# What the tools leave in the temporary folder (lintian its caches) goes
+# with the work folder.
+mkdir "$work/tmp"
+export TMPDIR="$work/tmp"
 
 apt_install() {
   DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -q -o DPkg::Lock::Timeout=300 "$@" \
@@ -140,7 +170,8 @@ fi
 
 # The installed game runs on the X server this script was started on
 # (with_x_server).
-display="$DISPLAY"
+display="${DISPLAY:-}"
+[ -n "$display" ] || fail "no DISPLAY: run it with with_x_server"
 
 # The id of the first visible window with this title, within the seconds
 # given. xdotool gives up on a window that vanishes while it looks, as the
@@ -181,6 +212,8 @@ start_game
 echo "the game alone: its window is up"
 click_web
 wait_for_line "the web window cannot open" || { cat "$work/game.log"; fail "\"WEB\" without the helper said nothing"; }
+grep -q -F "no tavrilo-web at /usr/games/tavrilo-web or /usr/libexec/tavrilo/tavrilo-web" "$work/game.log" ||
+  { cat "$work/game.log"; fail "\"WEB\" without the helper did not name both places it looked"; }
 kill -0 "$game_pid" || fail "the game ended on \"WEB\" without its helper"
 DISPLAY="$display" xdotool search --onlyvisible --name '^Morvantel Game$' >/dev/null &&
   fail "a web window opened without the web package"

@@ -72,11 +72,11 @@ TEST_P(WebHelperThatNeverShows, LeavesTheGamePlaying) {
   ExpectClosingEndsTheProgram(game);
 }
 
-INSTANTIATE_TEST_SUITE_P(Faults, WebHelperThatNeverShows,
-                         ::testing::Values(BrokenHelper{WebHelper::Missing, "cannot open", "Missing"},
-                                           BrokenHelper{WebHelper::CrashingAtStart, "crashed",
-                                                        "CrashingAtStart"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Faults, WebHelperThatNeverShows,
+    ::testing::Values(BrokenHelper{WebHelper::Missing, "cannot open: no tavrilo-web at ", "Missing"},
+                      BrokenHelper{WebHelper::CrashingAtStart, "crashed", "CrashingAtStart"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 struct Blow {
   int signal;

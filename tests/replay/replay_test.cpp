@@ -4,11 +4,15 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "tests/support/case_name.h"
 
@@ -27,11 +31,20 @@ std::string ReadFile(const std::filesystem::path& path) {
   return text.str();
 }
 
+// One folder per test, directly in the temporary folder: a parameterised
+// test's name holds a "/", which must not make a folder inside a folder.
 std::filesystem::path ScratchDir() {
+  std::string name = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+  std::replace(name.begin(), name.end(), '/', '.');
   return std::filesystem::temp_directory_path() /
-         ("tavrilo-replay-" + std::to_string(::getpid()) + "-" +
-          ::testing::UnitTest::GetInstance()->current_test_info()->name());
+         ("tavrilo-replay-" + std::to_string(::getpid()) + "-" + name);
 }
+
+// The shell's status of a command, for those whose status goes elsewhere.
+void RunShell(const std::string& command) { EXPECT_NE(std::system(command.c_str()), -1) << command; }
+
+constexpr char kBadLine[] = "tavrilo-replay: line ";
+constexpr char kCannotReadEvent[] = ": cannot read event (tavrilo-replay --help lists them): ";
 
 std::string Quoted(const std::filesystem::path& path) { return "'" + path.string() + "'"; }
 
@@ -63,7 +76,7 @@ TEST_P(BadLineTest, StopsWithStatusTwoAndNamesTheLine) {
   const std::string bad = GetParam();
   const ReplayRun run = Replay("click cell 1\n# a comment\n\n" + bad + "\ntick\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "line 4: cannot read event: " + bad + "\n");
+  EXPECT_EQ(run.err, kBadLine + std::string("4") + kCannotReadEvent + bad + "\n");
   EXPECT_EQ(CountLines(run.out), 2);  // the start and the click, nothing after
 }
 
@@ -102,7 +115,7 @@ TEST_P(LongLineTest, ALineLongerThanAnyEventIsBad) {
   const ReplayRun run = Replay("tick\n" + comment + "\ntick\n");
   EXPECT_EQ(run.status, status);
   if (status == 2) {
-    EXPECT_EQ(run.err, "line 2: cannot read event: #" + std::string(63, '-') + "...\n");
+    EXPECT_EQ(run.err, kBadLine + std::string("2") + kCannotReadEvent + "#" + std::string(63, '-') + "...\n");
     EXPECT_EQ(CountLines(run.out), 2);
   } else {
     EXPECT_EQ(CountLines(run.out), 3) << run.err;
@@ -117,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Lengths, LongLineTest,
 TEST(ReplayInput, ABadLineIsQuotedWithItsControlsEscaped) {
   const ReplayRun run = Replay("\x1b]0;title\x07\x1b[2J\\tick\x9b\n");
   EXPECT_EQ(run.status, 2);
-  EXPECT_EQ(run.err, "line 1: cannot read event: \\x1b]0;title\\x07\\x1b[2J\\\\tick\\x9b\n");
+  EXPECT_EQ(run.err,
+            kBadLine + std::string("1") + kCannotReadEvent + "\\x1b]0;title\\x07\\x1b[2J\\\\tick\\x9b\n");
 }
 
 // Nothing of a huge line beyond a short quote reaches the terminal.
@@ -126,11 +140,11 @@ TEST(ReplayInput, AHugeLineIsQuotedShort) {
   std::filesystem::create_directories(dir);
   const std::string command = "head -c 64M /dev/zero | " + Quoted(TAVRILO_REPLAY) + " > /dev/null 2> " +
                               Quoted(dir / "err") + "; echo $? > " + Quoted(dir / "status");
-  std::system(command.c_str());
+  RunShell(command);
   std::string quote;
   for (int i = 0; i < 64; ++i) quote += "\\x00";
   EXPECT_EQ(ReadFile(dir / "status"), "2\n");
-  EXPECT_EQ(ReadFile(dir / "err"), "line 1: cannot read event: " + quote + "...\n");
+  EXPECT_EQ(ReadFile(dir / "err"), kBadLine + std::string("1") + kCannotReadEvent + quote + "...\n");
   std::filesystem::remove_all(dir);
 }
 
@@ -156,10 +170,72 @@ TEST(ReplayOutput, AReaderGoingAwayEndsAnEndlessRun) {
   const std::string command = "timeout 60 sh -c \"trap '' PIPE; { yes tick | " + Quoted(TAVRILO_REPLAY) +
                               " 2> " + Quoted(dir / "err") + "; echo \\$? > " + Quoted(dir / "status") +
                               "; } | head -n 1 > /dev/null\"";
-  std::system(command.c_str());
+  RunShell(command);
   EXPECT_EQ(ReadFile(dir / "status"), "1\n");
   EXPECT_EQ(ReadFile(dir / "err"), "tavrilo-replay: cannot write the output: Broken pipe\n");
   std::filesystem::remove_all(dir);
+}
+
+// With SIGPIPE as a shell leaves it, a reader going away ends the run as
+// it ends any filter: silently, by the signal.
+TEST(ReplayOutput, AReaderGoingAwayEndsTheRunBySigpipe) {
+  const auto dir = ScratchDir();
+  std::filesystem::create_directories(dir);
+  const auto inherited = std::signal(SIGPIPE, SIG_DFL);
+  const std::string command = "timeout 60 sh -c \"{ yes tick | " + Quoted(TAVRILO_REPLAY) + " 2> " +
+                              Quoted(dir / "err") + "; echo \\$? > " + Quoted(dir / "status") +
+                              "; } | head -n 1 > /dev/null\"";
+  RunShell(command);
+  std::signal(SIGPIPE, inherited);
+  EXPECT_EQ(ReadFile(dir / "status"), std::to_string(128 + SIGPIPE) + "\n");
+  EXPECT_EQ(ReadFile(dir / "err"), "");
+  std::filesystem::remove_all(dir);
+}
+
+std::vector<std::string> LinesOf(const std::string& text) {
+  std::vector<std::string> lines;
+  std::istringstream in(text);
+  for (std::string line; std::getline(in, line);) lines.push_back(line);
+  return lines;
+}
+
+// Every event the help lists is one the tool reads, and every status it
+// can end with is there.
+TEST(ReplayHelp, ListsTheEventsItReadsAndItsStatuses) {
+  const ReplayRun run = Replay("", "--help > " + Quoted(ScratchDir() / "out"));
+  EXPECT_EQ(run.status, 0);
+  EXPECT_EQ(run.err, "");
+  const std::vector<std::string> lines = LinesOf(run.out);
+  const auto events = std::find(lines.begin(), lines.end(), "Events, one a line, written exactly so:");
+  ASSERT_NE(events, lines.end()) << run.out;
+  std::string script;
+  int listed = 0;
+  for (auto line = events + 1; line != lines.end() && line->starts_with("  "); ++line, ++listed) {
+    std::string event = line->substr(2, line->find("  ", 2) - 2);
+    for (const auto& [word, example] : {std::pair{"KEY", "left"}, std::pair{"C", "3"}}) {
+      const std::size_t at = event.find(word);
+      if (at != std::string::npos) event.replace(at, std::string(word).size(), example);
+    }
+    script += event + "\n";
+  }
+  EXPECT_EQ(listed, 6) << run.out;
+  const ReplayRun played = Replay(script);
+  EXPECT_EQ(played.status, 0) << script << played.err;
+  EXPECT_EQ(CountLines(played.out), listed + 1);
+  for (const char* status : {"\n  0  ", "\n  1  ", "\n  2  ", "status 141"})
+    EXPECT_NE(run.out.find(status), std::string::npos) << status;
+}
+
+TEST(ReplayHelp, AnyOtherArgumentIsRefusedByName) {
+  for (const char* arguments : {"--bogus", "script.events", "--help extra"}) {
+    const ReplayRun run = Replay("tick\n", std::string(arguments) + " > " + Quoted(ScratchDir() / "out"));
+    EXPECT_EQ(run.status, 2) << arguments;
+    EXPECT_EQ(run.out, "") << arguments;
+    const std::string named = std::string(arguments).substr(std::string(arguments).rfind(' ') + 1);
+    EXPECT_EQ(run.err, "tavrilo-replay: unknown argument \"" + named +
+                           "\" (tavrilo-replay --help says what it takes)\n")
+        << arguments;
+  }
 }
 
 }  // namespace

@@ -29,6 +29,9 @@ namespace {
 
 constexpr int kExecFailed = 127;
 constexpr auto kKilledGroupGone = 5s;
+// What the leader started ends on its own once the leader is gone (the web
+// helper when its pipe closes), cleaning up as it does in use.
+constexpr auto kLeaderlessGroupGone = 5s;
 
 struct ProcStat {
   char state = '?';
@@ -124,7 +127,21 @@ ProcessGroup::ProcessGroup(const ProgramLaunch& launch) {
   if (leader_ == 0) Exec(exec, true, -1);
 }
 
-ProcessGroup::~ProcessGroup() { KillAll(); }
+// The leader goes first, as a program killed in use would: what it started
+// then ends the way it does in use, and removes what it made (the web
+// helper its browser's home in the temporary folder). Whatever is left
+// after that goes with the group.
+ProcessGroup::~ProcessGroup() {
+  if (leader_ > 0 && !reaped_) {
+    (void)Members();  // what the leader started, known before it goes
+    kill(leader_, SIGKILL);
+    int status = 0;
+    waitpid(leader_, &status, 0);
+    reaped_ = true;
+    (void)WaitUntilEmpty(kLeaderlessGroupGone);
+  }
+  KillAll();
+}
 
 std::optional<int> ProcessGroup::WaitForExit(std::chrono::milliseconds timeout) {
   if (reaped_ || leader_ <= 0) return status_;

@@ -29,7 +29,7 @@ struct ProgramLaunch {
 class ProcessGroup {
  public:
   explicit ProcessGroup(const ProgramLaunch& launch);
-  ~ProcessGroup();  // kills whatever of the group is left
+  ~ProcessGroup();  // kills the leader, then whatever of the group is left
   ProcessGroup(const ProcessGroup&) = delete;
   ProcessGroup& operator=(const ProcessGroup&) = delete;
 

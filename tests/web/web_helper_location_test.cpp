@@ -55,5 +55,10 @@ TEST_F(HelperLocation, NamesThePlaceBesideTheGameWhenThereIsNone) {
   EXPECT_EQ(QDir::cleanPath(FindWebHelper(GameDirectory())), Path("games/tavrilo-web"));
 }
 
+TEST_F(HelperLocation, LooksBesideTheGameThenInTheInstalledFolder) {
+  EXPECT_EQ(WebHelperPlaces(GameDirectory()),
+            QStringList({Path("games/tavrilo-web"), Path("libexec/tavrilo/tavrilo-web")}));
+}
+
 }  // namespace
 }  // namespace tavrilo

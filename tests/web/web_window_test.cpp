@@ -190,7 +190,8 @@ class WebWindowTest : public QObject {
       QTest::mouseClick(SiteRootLinkOf(window), Qt::LeftButton);
       QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), clicks, kPageTimeoutMs);
     }
-    QCOMPARE(BrowserOf(window)->url(), QUrl(addresses_.siteRoot + "/"));
+    // The page is asked for before the browser takes its address.
+    QTRY_COMPARE_WITH_TIMEOUT(BrowserOf(window)->url(), QUrl(addresses_.siteRoot + "/"), kPageTimeoutMs);
     QCOMPARE(server_->Requests("/guide/"), 0);
   }
 

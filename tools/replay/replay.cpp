@@ -7,6 +7,7 @@
 #include <ostream>
 #include <string_view>
 
+#include "messages.h"
 #include "state_json.h"
 #include "ui/common/printable_text.h"
 
@@ -51,7 +52,7 @@ bool Flushed(std::ostream& out, std::ostream& errors) {
   errno = 0;
   if (out.flush()) return true;
   const int error = errno;
-  errors << "tavrilo-replay: cannot write the output" << (error != 0 ? ": " : "")
+  errors << kProgramName << ": " << kCannotWrite << (error != 0 ? ": " : "")
          << (error != 0 ? std::strerror(error) : "") << '\n';
   return false;
 }
@@ -59,7 +60,7 @@ bool Flushed(std::ostream& out, std::ostream& errors) {
 int BadLine(int lineNumber, std::string line, std::ostream& out, std::ostream& errors) {
   if (line.ends_with('\r')) line.pop_back();
   if (!Flushed(out, errors)) return kExitWriteFailed;
-  errors << "line " << lineNumber << ": cannot read event: " << PrintablePrefix(line) << '\n';
+  errors << kProgramName << ": line " << lineNumber << ": " << kBadLine << PrintablePrefix(line) << '\n';
   return kExitBadLine;
 }
 

@@ -14,6 +14,7 @@
 #include "main_window_layout.h"
 #include "picture_view.h"
 #include "system_colours.h"
+#include "ui/common/on_screen.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
 
@@ -24,7 +25,7 @@ MainWindow::MainWindow(QWidget* parent) : MainWindow(StartedGame(), parent) {}
 MainWindow::MainWindow(Game startedGame, QWidget* parent)
     : QWidget(parent), game_(std::move(startedGame)), clock_(new GameClock(this)) {
   const MainWindowLook& look = MainWindowDesign();
-  setGeometry(look.clientArea);
+  setGeometry(PlaceOnScreen(look.clientArea));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);

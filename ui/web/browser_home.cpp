@@ -9,6 +9,10 @@
 #include <QSettings>
 #include <QtGlobal>
 #include <cerrno>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <system_error>
 
 namespace tavrilo {
 
@@ -68,6 +72,16 @@ BrowserHome::~BrowserHome() {
     qunsetenv("HOME");
   else
     qputenv("HOME", usersHome_);
+}
+
+void BrowserHome::RemoveAtExit() const {
+  // Made before the handler is registered, so it is still there when it runs.
+  static std::string atExit;
+  atExit = QFile::encodeName(folder_.path()).toStdString();
+  std::atexit([] {
+    std::error_code ignored;
+    if (!atExit.empty()) std::filesystem::remove_all(atExit, ignored);
+  });
 }
 
 QString UsersHome() { return usersHome.isEmpty() ? QDir::homePath() : usersHome; }

@@ -23,6 +23,11 @@ class BrowserHome {
   QString path() const { return folder_.path(); }
   // For an exit that skips destructors.
   void Remove() { folder_.remove(); }
+  // Qt ends a program whose display went away (the X server ends with the
+  // session) with exit(), which skips main's destructors: the home goes at
+  // exit then too. Call once, after QApplication connected, so that it goes
+  // before whatever Qt tears down at exit.
+  void RemoveAtExit() const;
 
  private:
   QTemporaryDir folder_;

@@ -9,9 +9,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "ui/common/display_failure.h"
 #include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
-#include "ui/display_failure.h"
 #include "ui/web/browser_bounds.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"
@@ -60,6 +60,7 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
   QApplication app(argc, argv);
   noDisplay.reset();
+  home.RemoveAtExit();
   // Qt's own catalogues hold the words of the page dialogs' buttons and the browser's menu.
   tavrilo::InstallPlayersLanguage(app, {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
   QApplication::setApplicationName(QString::fromLatin1(kGameClassName));

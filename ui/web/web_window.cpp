@@ -12,6 +12,7 @@
 
 #include "ui/common/click_filter.h"
 #include "ui/common/light_palette.h"
+#include "ui/common/on_screen.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
 #include "ui/web/browser_processes.h"
@@ -43,7 +44,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setPalette(LightPalette());
-  setGeometry(kClientArea);
+  setGeometry(PlaceOnScreen(kClientArea));
 
   // The browser draws through a texture, which makes Qt recreate a shown
   // window's native window: flicker, and a close box that briefly answers

@@ -9,16 +9,21 @@
 
 namespace tavrilo {
 
-QString FindWebHelper(const QString& gameDirectory) {
+QStringList WebHelperPlaces(const QString& gameDirectory) {
   const QString helperName = QString::fromLatin1(web_link::kHelperName);
   const QDir game(gameDirectory);
-  const QStringList candidates = {
-      game.filePath(helperName),
-      game.filePath(QString::fromUtf8(build_settings::kInstalledHelperDir) + u'/' + helperName),
+  return {
+      QDir::cleanPath(game.filePath(helperName)),
+      QDir::cleanPath(
+          game.filePath(QString::fromUtf8(build_settings::kInstalledHelperDir) + u'/' + helperName)),
   };
+}
+
+QString FindWebHelper(const QString& gameDirectory) {
+  const QStringList candidates = WebHelperPlaces(gameDirectory);
   for (const QString& candidate : candidates) {
     const QFileInfo helper(candidate);
-    if (helper.isFile() && helper.isExecutable()) return QDir::cleanPath(candidate);
+    if (helper.isFile() && helper.isExecutable()) return candidate;
   }
   return candidates.front();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tavrilo {
 
@@ -8,5 +9,9 @@ namespace tavrilo {
 // tree), then in the installed helper folder relative to it. When neither
 // exists, the first place, so that the failure names it.
 QString FindWebHelper(const QString& gameDirectory);
+
+// Every place the game looks, in that order, for the message when it finds
+// the helper in none.
+QStringList WebHelperPlaces(const QString& gameDirectory);
 
 }  // namespace tavrilo

@@ -1,9 +1,11 @@
 #include "ui/web/link/web_window_link.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QProcess>
 #include <QStringList>
 #include <QTimer>
+#include <algorithm>
 #include <cstdio>
 #include <utility>
 #include <vector>
@@ -60,9 +62,9 @@ WebWindowLink::~WebWindowLink() {
 }
 
 WebHelperLaunch WebWindowLink::BuiltInLaunch() {
-  return {FindWebHelper(QCoreApplication::applicationDirPath()),
-          QString::fromUtf8(build_settings::kGuidePageAddress),
-          QString::fromUtf8(build_settings::kSiteRootAddress)};
+  const QString gameDirectory = QCoreApplication::applicationDirPath();
+  return {FindWebHelper(gameDirectory), QString::fromUtf8(build_settings::kGuidePageAddress),
+          QString::fromUtf8(build_settings::kSiteRootAddress), WebHelperPlaces(gameDirectory)};
 }
 
 void WebWindowLink::OpenWebWindow() {
@@ -158,8 +160,19 @@ void WebWindowLink::EndHelperInBackground() {
 }
 
 void WebWindowLink::HandleHelperFailure() {
-  SayOnStderr(
-      QStringLiteral("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
+  const bool foundNowhere = launch_.placesLooked.size() > 1 &&
+                            std::none_of(launch_.placesLooked.cbegin(), launch_.placesLooked.cend(),
+                                         [](const QString& place) { return QFileInfo::exists(place); });
+  if (foundNowhere) {
+    SayOnStderr(
+        QStringLiteral("the web window cannot open: no %1 at %2 or %3")
+            .arg(QString::fromLatin1(web_link::kHelperName),
+                 launch_.placesLooked.mid(0, launch_.placesLooked.size() - 1).join(QStringLiteral(", ")),
+                 launch_.placesLooked.last()));
+  } else {
+    SayOnStderr(
+        QStringLiteral("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
+  }
   ForgetHelper();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QObject>
 #include <QString>
+#include <QStringList>
 #include <QTimer>
 
 #include "ui/web/link/line_splitter.h"
@@ -21,6 +22,8 @@ struct WebHelperLaunch {
   QString helperPath;
   QString guidePageAddress;
   QString siteRootAddress;
+  // Where helperPath was looked for, when it was: named when it is in none.
+  QStringList placesLooked = {};
 };
 
 class WebWindowLink : public QObject {

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="de_DE" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: the game takes none</source>
+        <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
+        <translation>unerwartetes Argument „%1“: das Spiel nimmt keine an</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <extracomment>%1 is an option of Qt&apos;s that ended the command line without its value.</extracomment>
+        <translation>Option „%1“ braucht einen Wert</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 is a word of the command line.</extracomment>
+        <translation>unbekannte Option „%1“</translation>
+    </message>
+    <message>
+        <source>Usage: tavrilo [OPTION]...
+Tavrilo, a small logic game of scrolling value cells.
+
+Click a cell of the bottom row to start. The Left and Right arrow keys
+move the blue cursor, and every cell it meets changes the score. Close
+the window to quit. The manual page, tavrilo(6), tells the whole game.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s options for every Qt program work too, among them -platform NAME,
+-display DISPLAY and -style STYLE.
+</source>
+        <extracomment>The answer to tavrilo --help. Keep the options as they are and the lines under 80 characters. The manual page is in English only.</extracomment>
+        <translation>Aufruf: tavrilo [OPTION]...
+Tavrilo, ein kleines Logikspiel mit nachrückenden Wertfeldern.
+
+Klicken Sie zum Start auf ein Feld der untersten Zeile. Mit den Pfeiltasten
+nach links und rechts bewegen Sie den blauen Cursor, und jedes Feld, auf das
+er trifft, verändert den Punktestand. Zum Beenden schließen Sie das Fenster.
+Die englische Handbuchseite tavrilo(6) beschreibt das ganze Spiel.
+
+  -h, --help     diese Hilfe anzeigen und beenden
+  -v, --version  die Version anzeigen und beenden
+
+Die Optionen, die jedes Qt-Programm versteht, gelten ebenfalls, darunter
+-platform NAME, -display ANZEIGE und -style STIL.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 (tavrilo --help lists the options)
+</source>
+        <extracomment>A refused command line: the program&apos;s name (%1) and what is wrong with it (%2). &quot;%1: &quot; is how every message of the game on the terminal begins, in every language.</extracomment>
+        <translation>%1: %2 (tavrilo --help nennt die Optionen)
+</translation>
+    </message>
+    <message>
+        <source>cannot write the answer</source>
+        <extracomment>--help or --version could not write its answer on the standard output.</extracomment>
+        <translation>die Antwort kann nicht geschrieben werden</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayFailure</name>
+    <message>
+        <source>there is no window system platform &quot;%1&quot;; there are: %2</source>
+        <extracomment>The game or its web window cannot start: the window system platform asked for (%1) does not exist; %2 lists those that do.</extracomment>
+        <translation>es gibt keine Fenstersystem-Plattform „%1“; vorhanden sind: %2</translation>
+    </message>
+    <message>
+        <source>cannot start the window system platform &quot;%1&quot;</source>
+        <extracomment>The game or its web window cannot start: the window system platform %1 failed.</extracomment>
+        <translation>die Fenstersystem-Plattform „%1“ lässt sich nicht starten</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <extracomment>The game or its web window cannot start: the display %1 (such as &quot;:0&quot;) cannot be opened.</extracomment>
+        <translation>Anzeige %1 lässt sich nicht öffnen</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1 is not set</source>
+        <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
+        <translation>keine Anzeige zu öffnen: %1 ist nicht gesetzt</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Row %1, column %2</source>
@@ -82,6 +165,29 @@ To load the page again, click “%1” in the game&apos;s window.</source>
         <translation>Diese Seite wurde angehalten, weil sie mehr vom Computer beanspruchte, als das Webfenster erlaubt, oder weil ihr Browser sie aufgegeben hat.
 
 Um die Seite neu zu laden, klicken Sie im Spielfenster auf „%1“.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrilo::WebWindowLink</name>
+    <message>
+        <source>the web window cannot open: no %1 at %2 or %3</source>
+        <extracomment>On the terminal: the web window&apos;s helper program (%1, tavrilo-web) is in none of the places looked in (%2, a list, or %3).</extracomment>
+        <translation>das Webfenster lässt sich nicht öffnen: kein %1 in %2 oder %3</translation>
+    </message>
+    <message>
+        <source>the web window cannot open: %1: %2</source>
+        <extracomment>On the terminal: the web window&apos;s helper program (%1, a path) cannot start, for the reason %2.</extracomment>
+        <translation>das Webfenster lässt sich nicht öffnen: %1: %2</translation>
+    </message>
+    <message>
+        <source>the web window&apos;s browser crashed; the game goes on</source>
+        <extracomment>On the terminal: the web window is gone, and the game plays on.</extracomment>
+        <translation>der Browser des Webfensters ist abgestürzt; das Spiel läuft weiter</translation>
+    </message>
+    <message>
+        <source>the web window&apos;s browser ended with status %1; the game goes on</source>
+        <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
+        <translation>der Browser des Webfensters hat mit Status %1 geendet; das Spiel läuft weiter</translation>
     </message>
 </context>
 </TS>

@@ -2,6 +2,89 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="fr_FR" sourcelanguage="en">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>unexpected argument &quot;%1&quot;: the game takes none</source>
+        <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
+        <translation>argument inattendu «&#xa0;%1&#xa0;»&#xa0;: le jeu n’en prend aucun</translation>
+    </message>
+    <message>
+        <source>option &quot;%1&quot; needs a value</source>
+        <extracomment>%1 is an option of Qt&apos;s that ended the command line without its value.</extracomment>
+        <translation>l’option «&#xa0;%1&#xa0;» demande une valeur</translation>
+    </message>
+    <message>
+        <source>unknown option &quot;%1&quot;</source>
+        <extracomment>%1 is a word of the command line.</extracomment>
+        <translation>option inconnue «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Usage: tavrilo [OPTION]...
+Tavrilo, a small logic game of scrolling value cells.
+
+Click a cell of the bottom row to start. The Left and Right arrow keys
+move the blue cursor, and every cell it meets changes the score. Close
+the window to quit. The manual page, tavrilo(6), tells the whole game.
+
+  -h, --help     show this help and exit
+  -v, --version  show the version and exit
+
+Qt&apos;s options for every Qt program work too, among them -platform NAME,
+-display DISPLAY and -style STYLE.
+</source>
+        <extracomment>The answer to tavrilo --help. Keep the options as they are and the lines under 80 characters. The manual page is in English only.</extracomment>
+        <translation>Utilisation&#xa0;: tavrilo [OPTION]...
+Tavrilo, un petit jeu de logique aux cases de valeurs qui défilent.
+
+Cliquez sur une case de la rangée du bas pour commencer. Les flèches gauche
+et droite déplacent le curseur bleu, et chaque case qu’il rencontre modifie
+le score. Fermez la fenêtre pour quitter. La page de manuel tavrilo(6), en
+anglais, décrit tout le jeu.
+
+  -h, --help     afficher cette aide et quitter
+  -v, --version  afficher la version et quitter
+
+Les options communes à tous les programmes Qt fonctionnent aussi, dont
+-platform NOM, -display AFFICHAGE et -style STYLE.
+</translation>
+    </message>
+    <message>
+        <source>%1: %2 (tavrilo --help lists the options)
+</source>
+        <extracomment>A refused command line: the program&apos;s name (%1) and what is wrong with it (%2). &quot;%1: &quot; is how every message of the game on the terminal begins, in every language.</extracomment>
+        <translation>%1: %2 (tavrilo --help donne la liste des options)
+</translation>
+    </message>
+    <message>
+        <source>cannot write the answer</source>
+        <extracomment>--help or --version could not write its answer on the standard output.</extracomment>
+        <translation>impossible d’écrire la réponse</translation>
+    </message>
+</context>
+<context>
+    <name>DisplayFailure</name>
+    <message>
+        <source>there is no window system platform &quot;%1&quot;; there are: %2</source>
+        <extracomment>The game or its web window cannot start: the window system platform asked for (%1) does not exist; %2 lists those that do.</extracomment>
+        <translation>la plateforme de système de fenêtres «&#xa0;%1&#xa0;» n’existe pas&#xa0;; disponibles&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>cannot start the window system platform &quot;%1&quot;</source>
+        <extracomment>The game or its web window cannot start: the window system platform %1 failed.</extracomment>
+        <translation>impossible de démarrer la plateforme de système de fenêtres «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>cannot open display %1</source>
+        <extracomment>The game or its web window cannot start: the display %1 (such as &quot;:0&quot;) cannot be opened.</extracomment>
+        <translation>impossible d’ouvrir l’affichage %1</translation>
+    </message>
+    <message>
+        <source>cannot open a display: %1 is not set</source>
+        <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
+        <translation>impossible d’ouvrir un affichage&#xa0;: %1 n’est pas défini</translation>
+    </message>
+</context>
+<context>
     <name>ScreenReader</name>
     <message>
         <source>Row %1, column %2</source>
@@ -82,6 +165,29 @@ To load the page again, click “%1” in the game&apos;s window.</source>
         <translation>Cette page a été arrêtée&#xa0;: elle demandait plus à l’ordinateur que la fenêtre web ne le permet, ou son navigateur y a renoncé.
 
 Pour recharger la page, cliquez sur «&#xa0;%1&#xa0;» dans la fenêtre du jeu.</translation>
+    </message>
+</context>
+<context>
+    <name>tavrilo::WebWindowLink</name>
+    <message>
+        <source>the web window cannot open: no %1 at %2 or %3</source>
+        <extracomment>On the terminal: the web window&apos;s helper program (%1, tavrilo-web) is in none of the places looked in (%2, a list, or %3).</extracomment>
+        <translation>la fenêtre web ne peut pas s’ouvrir&#xa0;: pas de %1 dans %2 ni dans %3</translation>
+    </message>
+    <message>
+        <source>the web window cannot open: %1: %2</source>
+        <extracomment>On the terminal: the web window&apos;s helper program (%1, a path) cannot start, for the reason %2.</extracomment>
+        <translation>la fenêtre web ne peut pas s’ouvrir&#xa0;: %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the web window&apos;s browser crashed; the game goes on</source>
+        <extracomment>On the terminal: the web window is gone, and the game plays on.</extracomment>
+        <translation>le navigateur de la fenêtre web a planté&#xa0;; le jeu continue</translation>
+    </message>
+    <message>
+        <source>the web window&apos;s browser ended with status %1; the game goes on</source>
+        <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
+        <translation>le navigateur de la fenêtre web s’est arrêté avec le code %1&#xa0;; le jeu continue</translation>
     </message>
 </context>
 </TS>

@@ -8,6 +8,7 @@
 #include <string>
 #include <utility>
 
+#include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
 
 namespace tavrilo {
@@ -40,6 +41,10 @@ Connection& Current() {
   static Connection connection;
   return connection;
 }
+
+// Said while the application fails to connect, before its catalogues are
+// installed: translated by the catalogue itself.
+QString Tr(const char* sourceText) { return TranslatedWithoutApplication("DisplayFailure", sourceText); }
 
 QString Printable(const QByteArray& text) {
   return QString::fromStdString(PrintablePrefix(text.toStdString()));
@@ -111,20 +116,29 @@ QString DisplayFailureExit::Reason(const QString& qtFailure) {
   const QByteArray platform = ChosenPlatform();
   const QStringList available = AvailablePlatforms(qtFailure);
   if (!available.isEmpty() && !available.contains(QString::fromLatin1(platform))) {
-    return QStringLiteral("there is no window system platform \"%1\"; there are: %2")
+    //: The game or its web window cannot start: the window system platform asked for (%1) does not exist; %2
+    //: lists those that do.
+    return Tr(QT_TRANSLATE_NOOP("DisplayFailure", "there is no window system platform \"%1\"; there are: %2"))
         .arg(Printable(platform), available.join(QStringLiteral(", ")));
   }
   const char* variable = platform == kDefaultPlatform     ? "DISPLAY"
                          : platform.startsWith("wayland") ? "WAYLAND_DISPLAY"
                                                           : nullptr;
   if (!variable)
-    return QStringLiteral("cannot start the window system platform \"%1\"").arg(Printable(platform));
+    //: The game or its web window cannot start: the window system platform %1 failed.
+    return Tr(QT_TRANSLATE_NOOP("DisplayFailure", "cannot start the window system platform \"%1\""))
+        .arg(Printable(platform));
   const QByteArray& displayArgument = Current().choice.display;
+  //: The game or its web window cannot start: the display %1 (such as ":0") cannot be opened.
+  const char* cannotOpen = QT_TRANSLATE_NOOP("DisplayFailure", "cannot open display %1");
   if (platform == kDefaultPlatform && !displayArgument.isEmpty())
-    return QStringLiteral("cannot open display %1").arg(Printable(displayArgument));
+    return Tr(cannotOpen).arg(Printable(displayArgument));
   if (qEnvironmentVariableIsEmpty(variable))
-    return QStringLiteral("cannot open a display: %1 is not set").arg(QLatin1String(variable));
-  return QStringLiteral("cannot open display %1").arg(Printable(qgetenv(variable)));
+    //: The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY
+    //: or WAYLAND_DISPLAY) is not set.
+    return Tr(QT_TRANSLATE_NOOP("DisplayFailure", "cannot open a display: %1 is not set"))
+        .arg(QLatin1String(variable));
+  return Tr(cannotOpen).arg(Printable(qgetenv(variable)));
 }
 
 }  // namespace tavrilo

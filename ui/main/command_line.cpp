@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <string_view>
 
+#include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
 
 namespace tavrilo {
@@ -39,8 +40,12 @@ constexpr std::array<QtOption, 22> kQtOptions = {{
 constexpr std::array<std::string_view, 4> kQtOptionsWithEquals = {
     "-style=", "-stylesheet=", "-session=", "-qmljsdebugger="};
 
-QString Quoted(const QByteArray& argument) {
-  return QStringLiteral("\"%1\"").arg(QString::fromStdString(PrintablePrefix(argument.toStdString())));
+// The command line is answered before any application is made: its words are
+// translated by the catalogue itself.
+QString Tr(const char* sourceText) { return TranslatedWithoutApplication("CommandLine", sourceText); }
+
+QString Printable(const QByteArray& argument) {
+  return QString::fromStdString(PrintablePrefix(argument.toStdString()));
 }
 
 // One dash, as Qt reads an option of either spelling.
@@ -77,7 +82,9 @@ CommandLine ReadCommandLine(const QByteArrayList& arguments) {
     const QByteArray& argument = arguments[i];
     const std::string_view word(argument.constData(), std::size_t(argument.size()));
     if (optionsEnded || !word.starts_with('-') || word == "-")
-      return Refused(QStringLiteral("unexpected argument %1: the game takes none").arg(Quoted(argument)));
+      //: %1 is a word of the command line. Put it in your language's quotation marks.
+      return Refused(Tr(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\": the game takes none"))
+                         .arg(Printable(argument)));
     if (word == kEndOfOptions) {
       optionsEnded = true;
     } else if (word == "-h" || word == "--help" || word == "-?") {
@@ -87,12 +94,15 @@ CommandLine ReadCommandLine(const QByteArrayList& arguments) {
     } else if (const QtOption* option = QtOptionCalled(OneDash(word))) {
       if (!option->takesValue) continue;
       if (i + 1 == arguments.size())
-        return Refused(QStringLiteral("option %1 needs a value").arg(Quoted(argument)));
+        //: %1 is an option of Qt's that ended the command line without its value.
+        return Refused(
+            Tr(QT_TRANSLATE_NOOP("CommandLine", "option \"%1\" needs a value")).arg(Printable(argument)));
       const QByteArray& value = arguments[++i];
       if (option->name == "-platform") read.windowSystem.platform = value;
       if (option->name == "-display") read.windowSystem.display = value;
     } else if (!IsQtOptionWithEquals(OneDash(word))) {
-      return Refused(QStringLiteral("unknown option %1").arg(Quoted(argument)));
+      //: %1 is a word of the command line.
+      return Refused(Tr(QT_TRANSLATE_NOOP("CommandLine", "unknown option \"%1\"")).arg(Printable(argument)));
     }
   }
   return read;
@@ -105,25 +115,31 @@ CommandLine ReadCommandLine(int argc, char** argv) {
 }
 
 QString HelpText() {
-  return QStringLiteral(
-      "Usage: tavrilo [OPTION]...\n"
-      "Tavrilo, a small logic game of scrolling value cells.\n"
-      "\n"
-      "Click a cell of the bottom row to start. The Left and Right arrow keys\n"
-      "move the blue cursor, and every cell it meets changes the score. Close\n"
-      "the window to quit. The manual page, tavrilo(6), tells the whole game.\n"
-      "\n"
-      "  -h, --help     show this help and exit\n"
-      "  -v, --version  show the version and exit\n"
-      "\n"
-      "Qt's options for every Qt program work too, among them -platform NAME,\n"
-      "-display DISPLAY and -style STYLE.\n");
+  //: The answer to tavrilo --help. Keep the options as they are and the lines under 80 characters. The manual
+  //: page is in English only.
+  return Tr(QT_TRANSLATE_NOOP("CommandLine",
+                              "Usage: tavrilo [OPTION]...\n"
+                              "Tavrilo, a small logic game of scrolling value cells.\n"
+                              "\n"
+                              "Click a cell of the bottom row to start. The Left and Right arrow keys\n"
+                              "move the blue cursor, and every cell it meets changes the score. Close\n"
+                              "the window to quit. The manual page, tavrilo(6), tells the whole game.\n"
+                              "\n"
+                              "  -h, --help     show this help and exit\n"
+                              "  -v, --version  show the version and exit\n"
+                              "\n"
+                              "Qt's options for every Qt program work too, among them -platform NAME,\n"
+                              "-display DISPLAY and -style STYLE.\n"));
 }
 
+// The game's name and its version: nothing to translate.
 QString VersionText(const QString& version) { return QStringLiteral("Tavrilo %1\n").arg(version); }
 
 QString RefusalText(const QString& refusal) {
-  return QStringLiteral("%1: %2 (tavrilo --help lists the options)\n").arg(QLatin1String(kProgram), refusal);
+  //: A refused command line: the program's name (%1) and what is wrong with it (%2). "%1: " is how every
+  //: message of the game on the terminal begins, in every language.
+  return Tr(QT_TRANSLATE_NOOP("CommandLine", "%1: %2 (tavrilo --help lists the options)\n"))
+      .arg(QLatin1String(kProgram), refusal);
 }
 
 int AnswerCommandLine(const CommandLine& commandLine, const QString& version) {
@@ -136,7 +152,9 @@ int AnswerCommandLine(const CommandLine& commandLine, const QString& version) {
       const QString answer =
           commandLine.request == CommandLine::Request::Help ? HelpText() : VersionText(version);
       if (Print(stdout, answer)) return kAnswered;
-      std::fprintf(stderr, "%s: %s\n", kProgram, qPrintable(QStringLiteral("cannot write the answer")));
+      //: --help or --version could not write its answer on the standard output.
+      std::fprintf(stderr, "%s: %s\n", kProgram,
+                   qPrintable(Tr(QT_TRANSLATE_NOOP("CommandLine", "cannot write the answer"))));
       return kOutputFailed;
     }
     case CommandLine::Request::Play:

@@ -164,14 +164,16 @@ void WebWindowLink::HandleHelperFailure() {
                             std::none_of(launch_.placesLooked.cbegin(), launch_.placesLooked.cend(),
                                          [](const QString& place) { return QFileInfo::exists(place); });
   if (foundNowhere) {
+    //: On the terminal: the web window's helper program (%1, tavrilo-web) is in none of the places looked in
+    //: (%2, a list, or %3).
     SayOnStderr(
-        QStringLiteral("the web window cannot open: no %1 at %2 or %3")
+        tr("the web window cannot open: no %1 at %2 or %3")
             .arg(QString::fromLatin1(web_link::kHelperName),
                  launch_.placesLooked.mid(0, launch_.placesLooked.size() - 1).join(QStringLiteral(", ")),
                  launch_.placesLooked.last()));
   } else {
-    SayOnStderr(
-        QStringLiteral("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
+    //: On the terminal: the web window's helper program (%1, a path) cannot start, for the reason %2.
+    SayOnStderr(tr("the web window cannot open: %1: %2").arg(launch_.helperPath, helper_->errorString()));
   }
   ForgetHelper();
 }
@@ -181,10 +183,12 @@ void WebWindowLink::HandleHelperFinished() {
   ReadReports();
   if (!helper_) return;  // it had reported its window closed: a retirement
   if (helper_->exitStatus() == QProcess::CrashExit)
-    SayOnStderr(QStringLiteral("the web window's browser crashed; the game goes on"));
+    //: On the terminal: the web window is gone, and the game plays on.
+    SayOnStderr(tr("the web window's browser crashed; the game goes on"));
   else
-    SayOnStderr(QStringLiteral("the web window's browser ended with status %1; the game goes on")
-                    .arg(helper_->exitCode()));
+    //: On the terminal: the web window is gone with the exit status %1, and the game plays on.
+    SayOnStderr(
+        tr("the web window's browser ended with status %1; the game goes on").arg(helper_->exitCode()));
   ForgetHelper();
 }
 

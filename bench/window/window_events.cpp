@@ -6,7 +6,8 @@
 // and how many repainted needlessly: neither their look nor the part of
 // them left uncovered by their neighbours had changed. Paints are counted
 // by an event filter on the labels and the frame, only while the census
-// runs, so that the timed events go through the window alone.
+// runs, so that the timed events go through the window alone. The tick bar,
+// one widget for its seven segments, counts as one label.
 
 #include <benchmark/benchmark.h>
 
@@ -19,6 +20,7 @@
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
+#include "ui/main/tick_bar_view.h"
 #include "window_rig.h"
 
 namespace tavrilo::bench {
@@ -28,6 +30,8 @@ using testing::PaintCounter;
 
 constexpr int kCensusEvents = 64;
 
+bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
+
 bool IsCellLabel(int n) {
   return n >= CellLabelNumber(0, 0) && n <= CellLabelNumber(kShownColumns - 1, kShownRows - 1);
 }
@@ -36,22 +40,32 @@ struct LabelSnapshot {
   std::array<LabelControl, kHighestLabelNumber + 1> shown;
   std::array<QRegion, kHighestLabelNumber + 1> uncovered;
   std::array<int, kHighestLabelNumber + 1> paints{};
+  std::array<LabelControl, kTickSegments> tickBarShown;
+  QRegion tickBarUncovered;
+  int tickBarPaints = 0;
   int framePaints = 0;
 };
 
 LabelSnapshot Snapshot(const MainWindow& window, const PaintCounter& paints) {
   LabelSnapshot snapshot;
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    if (IsTickSegment(n)) continue;
     snapshot.shown[n] = window.label(n).shown();
     snapshot.uncovered[n] = window.label(n).visibleRegion();
     snapshot.paints[n] = paints.paints(window.label(n));
   }
+  for (int i = 0; i < kTickSegments; ++i) snapshot.tickBarShown[i] = window.tickBar().segment(i);
+  snapshot.tickBarUncovered = window.tickBar().visibleRegion();
+  snapshot.tickBarPaints = paints.paints(window.tickBar());
   snapshot.framePaints = paints.paints(window.frame());
   return snapshot;
 }
 
 void WatchPaints(PaintCounter& paints, MainWindow& window) {
-  for (int n = 1; n <= kHighestLabelNumber; ++n) paints.Watch(window.label(n));
+  for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    if (!IsTickSegment(n)) paints.Watch(window.label(n));
+  }
+  paints.Watch(window.tickBar());
   paints.Watch(window.frame());
 }
 
@@ -64,6 +78,7 @@ struct Census {
 
   void Add(const LabelSnapshot& before, const LabelSnapshot& after) {
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
+      if (IsTickSegment(n)) continue;
       const bool labelChanged = after.shown[n] != before.shown[n];
       const bool uncoveredChanged = after.uncovered[n] != before.uncovered[n];
       const bool labelPainted = after.paints[n] != before.paints[n];
@@ -72,6 +87,12 @@ struct Census {
       cellsRepainted += labelPainted && IsCellLabel(n) ? 1 : 0;
       needlessRepaints += labelPainted && !labelChanged && !uncoveredChanged ? 1 : 0;
     }
+    const bool barChanged = after.tickBarShown != before.tickBarShown;
+    const bool barPainted = after.tickBarPaints != before.tickBarPaints;
+    changed += barChanged ? 1 : 0;
+    repainted += barPainted ? 1 : 0;
+    needlessRepaints +=
+        barPainted && !barChanged && after.tickBarUncovered == before.tickBarUncovered ? 1 : 0;
     framePaints += after.framePaints - before.framePaints;
   }
 };

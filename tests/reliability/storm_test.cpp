@@ -21,6 +21,7 @@
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
+#include "ui/main/tick_bar_view.h"
 #include "view_invariants.h"
 
 namespace tavrilo::testing {
@@ -269,6 +270,10 @@ class StormTest : public QObject {
                                                            : control->metaObject()->className());
     if (const auto* label = qobject_cast<const LabelView*>(control))
       figures_.labelsPressed.insert(label->number());
+    if (const auto* bar = qobject_cast<const TickBarView*>(control)) {
+      const int segment = bar->segmentAt(bar->mapFrom(&window, act.press));
+      if (segment >= 0) figures_.labelsPressed.insert(kFirstTickBarLabel + segment);
+    }
   }
 
   void NoteFigures(const Game& game) {

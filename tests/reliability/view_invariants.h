@@ -10,6 +10,7 @@
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
+#include "ui/main/tick_bar_view.h"
 
 namespace tavrilo::testing {
 
@@ -22,7 +23,13 @@ inline std::string BrokenViewInvariant(const MainWindow& window) {
     if (window.isVisible()) return "window shown after the end";
     return "";
   }
+  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
+    if (window.tickBar().segment(n - kFirstTickBarLabel) != controls.Label[n]) {
+      return "tick bar segment of Label" + std::to_string(n) + " does not show its model";
+    }
+  }
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    if (n >= kFirstTickBarLabel && n <= kLastTickBarLabel) continue;
     const LabelView& label = window.label(n);
     const LabelControl& model = controls.Label[n];
     if (label.shown() != model) return "Label" + std::to_string(n) + " does not show its model";

@@ -159,10 +159,9 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QAccessibleInterface* root = Accessible(window.get());
-    for (int n = kFirstTickBarLabel; n <= kStyleBufferLabel; ++n) {
-      QVERIFY2(!IsInTree(root, &window->label(n)), qPrintable(QStringLiteral("Label%1").arg(n)));
-      QVERIFY(!Accessible(&window->label(n))->isValid());
-    }
+    QVERIFY(!IsInTree(root, &window->tickBar()));
+    QVERIFY(!IsInTree(root, &window->label(kStyleBufferLabel)));
+    QVERIFY(!Accessible(&window->label(kStyleBufferLabel))->isValid());
     QVERIFY(IsInTree(root, &window->label(kScoreLabel)));
     QVERIFY(!FindByName(root, QStringLiteral("Style buffer")));
   }
@@ -181,9 +180,11 @@ class AccessibilityTest : public QObject {
     QVERIFY(value);
     QCOMPARE(value->maximumValue().toInt(), 7);
     QCOMPARE(value->currentValue().toInt(), 7);
-    QCOMPARE(bar->rect().topLeft(), window->label(kFirstTickBarLabel).mapToGlobal(QPoint(0, 0)));
-    QCOMPARE(bar->rect().right(), window->label(kLastTickBarLabel).mapToGlobal(QPoint(0, 0)).x() +
-                                      window->label(kLastTickBarLabel).width() - 1);
+    const TickBarView& tickBar = window->tickBar();
+    const QRect first = tickBar.segmentGeometry(TickSegmentIndex(kFirstTickBarLabel));
+    const QRect last = tickBar.segmentGeometry(TickSegmentIndex(kLastTickBarLabel));
+    QCOMPARE(bar->rect().topLeft(), window->frame().mapToGlobal(first.topLeft()));
+    QCOMPARE(bar->rect().right(), window->frame().mapToGlobal(last.topLeft()).x() + last.width() - 1);
     QSignalSpy ticks(&window->clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
     QCOMPARE(value->currentValue().toInt(), 6);
@@ -325,6 +326,7 @@ class AccessibilityTest : public QObject {
     Click(window->frame(), {10, 60});
     const Form1Controls& after = window->game().controls;
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
+      if (IsTickSegment(n)) continue;  // no captions
       const bool captionChanged = after.Label[n].caption != before.Label[n].caption;
       const bool told = captionChanged && n != kStyleBufferLabel;
       QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), told ? 1 : 0);
@@ -375,9 +377,10 @@ class AccessibilityTest : public QObject {
       }
     }
     QCOMPARE(barValues, 1);
-    for (int n = kFirstTickBarLabel; n <= kStyleBufferLabel; ++n) {
+    for (const QObject* quiet : {static_cast<const QObject*>(&window->tickBar()),
+                                 static_cast<const QObject*>(&window->label(kStyleBufferLabel))}) {
       QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
-                             [&](const Announcement& a) { return a.object == &window->label(n); }),
+                             [&](const Announcement& a) { return a.object == quiet; }),
                0);
     }
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace

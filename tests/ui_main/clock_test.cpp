@@ -43,8 +43,8 @@ class ClockTest : public QObject {
     (void)Timer1Tick(expected);
     QCOMPARE(window->game(), expected);
     QCOMPARE(window->windowTitle(), QStringLiteral("500"));
-    QVERIFY(window->label(kLastTickBarLabel).isHidden());
-    QVERIFY(window->label(kLastTickBarLabel - 1).isVisible());
+    QVERIFY(!window->tickBar().isSegmentShown(TickSegmentIndex(kLastTickBarLabel)));
+    QVERIFY(window->tickBar().isSegmentShown(TickSegmentIndex(kLastTickBarLabel - 1)));
   }
 
   // A held arrow key switches the clock on many times a second; that must

@@ -40,7 +40,9 @@ void KeyDown(Game& game) { (void)Form1KeyDown(game); }
 // Every label shows what its model holds.
 bool ShowsModel(const MainWindow& window) {
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    if (window.label(n).shown() != window.game().controls.Label[n]) return false;
+    const LabelControl& shown =
+        IsTickSegment(n) ? window.tickBar().segment(TickSegmentIndex(n)) : window.label(n).shown();
+    if (shown != window.game().controls.Label[n]) return false;
   }
   return window.windowTitle() == QString::fromStdString(window.game().controls.Form1.caption) &&
          window.frame().caption() == QString::fromStdString(window.game().controls.Frame1.caption);
@@ -118,8 +120,14 @@ class InputTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
-    Click(window->label(labelNumber));
-    QTest::mouseDClick(&window->label(labelNumber), Qt::LeftButton);
+    QWidget& control = IsTickSegment(labelNumber) ? static_cast<QWidget&>(window->tickBar())
+                                                  : static_cast<QWidget&>(window->label(labelNumber));
+    const QPoint centre = IsTickSegment(labelNumber)
+                              ? window->tickBar().segmentGeometry(TickSegmentIndex(labelNumber)).center() -
+                                    window->tickBar().pos()
+                              : control.rect().center();
+    Click(control, centre);
+    QTest::mouseDClick(&control, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(window->game(), StartedGame());
     QVERIFY(!window->clock().isRunning());
     QCOMPARE(webClicks.count(), 0);
@@ -131,8 +139,8 @@ class InputTest : public QObject {
     (void)Timer1Tick(game);  // hides Label55
     auto window = ShownWindow(game);
     QVERIFY(window);
-    QVERIFY(window->label(kLastTickBarLabel).isHidden());
-    Click(window->frame(), window->label(kLastTickBarLabel).geometry().center());
+    QVERIFY(!window->tickBar().isSegmentShown(TickSegmentIndex(kLastTickBarLabel)));
+    Click(window->frame(), window->tickBar().segmentGeometry(TickSegmentIndex(kLastTickBarLabel)).center());
     QCOMPARE(window->game(), Predicted(game, [](Game& g) { (void)Frame1Click(g); }));
   }
 
@@ -362,17 +370,26 @@ class InputTest : public QObject {
     QVERIFY(window);
     QTest::qWait(20);
     std::array<int, kHighestLabelNumber + 1> before{};
-    for (int n = 1; n <= kHighestLabelNumber; ++n) before[n] = paints.paints(window->label(n));
+    for (int n = 1; n <= kHighestLabelNumber; ++n) {
+      if (!IsTickSegment(n)) before[n] = paints.paints(window->label(n));
+    }
+    const int tickBarBefore = paints.paints(window->tickBar());
     const Form1Controls shownBefore = window->game().controls;
     Click(window->label(CellLabelNumber(3, 0)));
     QTest::qWait(20);
     int changed = 0;
+    bool tickBarChanged = false;
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
       const bool modelChanged = window->game().controls.Label[n] != shownBefore.Label[n];
-      const int painted = paints.paints(window->label(n)) - before[n];
       changed += modelChanged ? 1 : 0;
+      if (IsTickSegment(n)) {
+        tickBarChanged = tickBarChanged || modelChanged;
+        continue;
+      }
+      const int painted = paints.paints(window->label(n)) - before[n];
       QVERIFY2(painted == (modelChanged && n != kStyleBufferLabel ? 1 : 0), qPrintable(QString::number(n)));
     }
+    QCOMPARE(paints.paints(window->tickBar()) - tickBarBefore, tickBarChanged ? 1 : 0);
     QVERIFY(changed >= 2);  // the highlighted cell and the score
   }
 
@@ -382,8 +399,10 @@ class InputTest : public QObject {
     QVERIFY(window);
     QTest::qWait(20);
     const auto labelPaints = [&] {
-      int all = 0;
-      for (int n = 1; n <= kHighestLabelNumber; ++n) all += paints.paints(window->label(n));
+      int all = paints.paints(window->tickBar());
+      for (int n = 1; n <= kHighestLabelNumber; ++n) {
+        if (!IsTickSegment(n)) all += paints.paints(window->label(n));
+      }
       return all;
     };
     const int paintsBefore = labelPaints();

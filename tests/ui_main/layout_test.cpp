@@ -46,7 +46,13 @@ class LayoutTest : public QObject {
     }
     QCOMPARE(window->label(kWebLinkLabel).caption(), QStringLiteral("WEB"));
     QCOMPARE(window->label(kTitleLabel).caption(), QStringLiteral("Quennox"));
+    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
+      QCOMPARE(window->tickBar().segment(TickSegmentIndex(n)), game.controls.Label[n]);
+    }
+    QVERIFY(window->tickBar().isVisible());
+    QCOMPARE(window->tickBar().focusPolicy(), Qt::NoFocus);
     for (int n = 1; n <= kHighestLabelNumber; ++n) {
+      if (IsTickSegment(n)) continue;
       QCOMPARE(window->label(n).shown(), game.controls.Label[n]);
       QCOMPARE(window->label(n).caption(), QString::fromStdString(game.controls.Label[n].caption));
       QVERIFY(window->label(n).isVisible());
@@ -94,6 +100,11 @@ class LayoutTest : public QObject {
     QFETCH(bool, inFrame);
     QFETCH(QRect, geometry);
     MainWindow window;
+    if (IsTickSegment(labelNumber)) {
+      QCOMPARE(window.tickBar().segmentGeometry(TickSegmentIndex(labelNumber)), geometry);
+      QCOMPARE(window.tickBar().parentWidget(), static_cast<QWidget*>(&window.frame()));
+      return;
+    }
     const QWidget& control =
         labelNumber == 0 ? static_cast<const QWidget&>(window.frame()) : window.label(labelNumber);
     QCOMPARE(control.geometry(), geometry);
@@ -123,6 +134,46 @@ class LayoutTest : public QObject {
       QCOMPARE(PixelAt(image, FillPoint(cell)), OnScreen(model.backColour));
       QVERIFY2(HasPixelOf(image, InWindow(cell), OnScreen(model.foreColour)), qPrintable(cell.caption()));
     }
+  }
+
+  // At every count the bar shows its segments from the left; where one has
+  // gone the frame shows, and where two neighbours share a pixel column the
+  // right one's colour does.
+  void tickBarShowsItsSegmentsAndTheFrameWhereTheyHaveGone_data() {
+    QTest::addColumn<int>("ticks");
+    for (int ticks = 0; ticks < kTickSegments + 1; ++ticks) QTest::addRow("%d ticks", ticks) << ticks;
+  }
+
+  void tickBarShowsItsSegmentsAndTheFrameWhereTheyHaveGone() {
+    QFETCH(int, ticks);
+    Game game = StartedGame();
+    for (int tick = 1; tick <= ticks; ++tick) {
+      game.state.TickCount = static_cast<std::int16_t>(tick);
+      UpdateTickBar(game);
+    }
+    auto window = ShownWindow(game);
+    QVERIFY(window);
+    const QImage image = Grab(*window);
+    const auto expected = [&](int n) {
+      return n <= kLastTickBarLabel && game.controls.Label[n].visible
+                 ? OnScreen(game.controls.Label[n].backColour)
+                 : kFrameFill;
+    };
+    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
+      const QRect place =
+          window->tickBar().segmentGeometry(TickSegmentIndex(n)).translated(window->frame().pos());
+      const int middle = place.center().y();
+      const QString where = QStringLiteral("Label%1").arg(n);
+      QVERIFY2(PixelAt(image, {place.center().x(), middle}) == expected(n), qPrintable(where));
+      QVERIFY2(PixelAt(image, {place.left() + 1, place.top()}) == expected(n), qPrintable(where));
+      QVERIFY2(PixelAt(image, {place.right() - 1, place.bottom()}) == expected(n), qPrintable(where));
+      const QColor shared = PixelAt(image, {place.right(), middle});
+      const QColor sharedExpected = expected(n + 1) != kFrameFill ? expected(n + 1) : expected(n);
+      QVERIFY2(shared == sharedExpected, qPrintable(where + QStringLiteral(" right edge")));
+      QCOMPARE(PixelAt(image, {place.center().x(), place.top() - 1}), kFrameFill);
+      QCOMPARE(PixelAt(image, {place.center().x(), place.bottom() + 1}), kFrameFill);
+    }
+    QCOMPARE(window->tickBar().segmentsShown(), ticks == 0 ? kTickSegments : kTickSegments - ticks);
   }
 
   void selectedCellShowsTheBlueHighlight() {
@@ -242,11 +293,15 @@ class LayoutTest : public QObject {
   void enlargedWindowShowsButtonFaceAndMovesNothing() {
     auto window = ShownWindow();
     QVERIFY(window);
+    const auto geometryOf = [&](int n) {
+      return IsTickSegment(n) ? window->tickBar().segmentGeometry(TickSegmentIndex(n))
+                              : window->label(n).geometry();
+    };
     QList<QRect> designed;
-    for (int n = 1; n <= kHighestLabelNumber; ++n) designed << window->label(n).geometry();
+    for (int n = 1; n <= kHighestLabelNumber; ++n) designed << geometryOf(n);
     window->resize(800, 500);
     QCoreApplication::processEvents();
-    for (int n = 1; n <= kHighestLabelNumber; ++n) QCOMPARE(window->label(n).geometry(), designed[n - 1]);
+    for (int n = 1; n <= kHighestLabelNumber; ++n) QCOMPARE(geometryOf(n), designed[n - 1]);
     QCOMPARE(window->frame().geometry(), QRect(144, 96, 365, 129));
     const QImage image = Grab(*window);
     const QColor buttonFace = OnScreen(kButtonFaceColour);

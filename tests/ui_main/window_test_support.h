@@ -16,6 +16,7 @@
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
 #include "ui/main/system_colours.h"
+#include "ui/main/tick_bar_view.h"
 
 namespace tavrilo::testing {
 
@@ -26,10 +27,18 @@ inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGam
   return game;
 }
 
+// The tick bar's segments are painted by one widget, not by labels.
+inline bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
+inline int TickSegmentIndex(int n) { return n - kFirstTickBarLabel; }
+
 // A window shown on screen with everything painted.
-// The labels' and the frame's paints, counted from before the window is shown.
+// The labels', the tick bar's and the frame's paints, counted from before the
+// window is shown.
 inline void WatchPaints(PaintCounter& paints, MainWindow& window) {
-  for (int n = 1; n <= kHighestLabelNumber; ++n) paints.Watch(window.label(n));
+  for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    if (!IsTickSegment(n)) paints.Watch(window.label(n));
+  }
+  paints.Watch(window.tickBar());
   paints.Watch(window.frame());
 }
 

@@ -11,13 +11,13 @@
 #include "game/controls.h"
 #include "game/game_state.h"
 #include "label_view.h"
+#include "tick_bar_view.h"
 
 namespace tavrilo {
 
 namespace {
 
 const QString kPlaceSeparator = QStringLiteral(": ");
-constexpr int kTickSegments = kLastTickBarLabel - kFirstTickBarLabel + 1;
 
 bool IsCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns * kShownRows; }
 bool IsBottomCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns; }
@@ -118,7 +118,7 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
  public:
   explicit TickBarAccessible(FrameView* frame) : frame_(frame) {}
 
-  bool isValid() const override { return LabelBeside(frame_, kFirstTickBarLabel) != nullptr; }
+  bool isValid() const override { return Bar() != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return frame_ ? frame_->window()->windowHandle() : nullptr; }
 
@@ -144,12 +144,9 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    QRect bar;
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
-      if (const LabelView* segment = LabelBeside(frame_, n)) bar |= segment->geometry();
-    }
-    if (bar.isNull()) return {};
-    return QRect(frame_->mapToGlobal(bar.topLeft()), bar.size());
+    const TickBarView* bar = Bar();
+    if (!bar) return {};
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
   }
 
   QAccessible::Role role() const override { return QAccessible::ProgressBar; }
@@ -172,13 +169,11 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   QVariant minimumStepSize() const override { return 1; }
 
  private:
+  const TickBarView* Bar() const { return frame_ ? frame_->findChild<TickBarView*>() : nullptr; }
+
   int SegmentsLeft() const {
-    int shown = 0;
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
-      const LabelView* segment = LabelBeside(frame_, n);
-      shown += segment && segment->shown().visible ? 1 : 0;
-    }
-    return shown;
+    const TickBarView* bar = Bar();
+    return bar ? bar->segmentsShown() : 0;
   }
 
   QPointer<FrameView> frame_;
@@ -236,15 +231,18 @@ class FrameAccessible final : public QAccessibleWidget {
  private:
   FrameView* frame() const { return static_cast<FrameView*>(widget()); }
 
-  // The frame's labels in their order, the tick bar in its first segment's
-  // place, without what is kept out of the tree.
+  // The frame's labels in their order, the tick bar in its place, without
+  // what is kept out of the tree.
   std::vector<QAccessibleInterface*> Children() const {
     std::vector<QAccessibleInterface*> children;
     for (QObject* object : frame()->children()) {
       auto* control = qobject_cast<QWidget*>(object);
       if (!control || control->isWindow()) continue;
+      if (qobject_cast<TickBarView*>(control)) {
+        children.push_back(tickBar_);
+        continue;
+      }
       if (auto* label = qobject_cast<LabelView*>(control)) {
-        if (label->number() == kFirstTickBarLabel) children.push_back(tickBar_);
         if (IsKeptOutOfTree(label->number())) continue;
       }
       if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(control)) {

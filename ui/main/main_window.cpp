@@ -14,6 +14,7 @@
 #include "label_view.h"
 #include "picture_view.h"
 #include "system_colours.h"
+#include "tick_bar_view.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
 
@@ -42,6 +43,9 @@ void MainWindow::BuildControls() {
   image_ = new PictureView(artwork_.logo, look.imageGeometry, this);
   const LabelLooks& labelLooks = Form1LabelLooks();
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    // One widget stands for all seven segments, in the first one's place.
+    if (n == kFirstTickBarLabel) tickBar_ = new TickBarView(labelLooks, frame_);
+    if (n >= kFirstTickBarLabel && n <= kLastTickBarLabel) continue;
     QWidget* parent = labelLooks[n].parent == LabelParent::Frame1 ? static_cast<QWidget*>(frame_) : this;
     labels_[n] = new LabelView(n, labelLooks[n], parent);
   }
@@ -101,19 +105,21 @@ void MainWindow::ShowOutcome(Outcome outcome) {
   ShowModel();
 }
 
+// The clock first: the next tick is scheduled from when this one was due,
+// and nothing the view costs comes in between.
 void MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
-  const int segmentsBefore = tickSegmentsShown();
+  clock_.UpdateFrom(controls.Timer1);
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
+    if (!labels_[n]) continue;
     const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
     if (changes.caption) NotifyCaptionChanged(labels_[n]);
     if (changes.highlight) NotifyHighlightChanged(labels_[n]);
   }
-  if (tickSegmentsShown() != segmentsBefore) NotifyTickBarChanged(frame_);
+  if (tickBar_->UpdateFrom(controls)) NotifyTickBarChanged(frame_);
   FocusCursorCell();
   if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
   ShowTitle(controls.Form1.caption);
-  clock_.UpdateFrom(controls.Timer1);
 }
 
 // A screen reader follows the focus: it stays on the bottom cell under the
@@ -129,12 +135,6 @@ void MainWindow::ShowTitle(const std::string& caption) {
   shownTitle_ = caption;
   setWindowTitle(QString::fromStdString(caption));
   NotifyCaptionChanged(this);
-}
-
-int MainWindow::tickSegmentsShown() const {
-  int shown = 0;
-  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) shown += labels_[n]->shown().visible ? 1 : 0;
-  return shown;
 }
 
 // The picture at its own size in the top-left corner; the button face shows

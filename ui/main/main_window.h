@@ -15,6 +15,7 @@ class FrameView;
 class KeyStateFeeder;
 class LabelView;
 class PictureView;
+class TickBarView;
 
 // Form1, the main window: a thin view of the game. It feeds the game the
 // window's events and, after each, shows what the game's controls hold.
@@ -31,11 +32,9 @@ class MainWindow final : public QWidget {
   const Game& game() const { return game_; }
   LabelView& label(int number) const { return *labels_[number]; }
   FrameView& frame() const { return *frame_; }
+  TickBarView& tickBar() const { return *tickBar_; }
   const GameClock& clock() const { return clock_; }
   const Form1Artwork& artwork() const { return artwork_; }
-
-  // Segments of the tick bar shown now.
-  int tickSegmentsShown() const;
 
  signals:
   void webLinkClicked();
@@ -65,6 +64,7 @@ class MainWindow final : public QWidget {
   Form1Artwork artwork_;
   std::array<LabelView*, kHighestLabelNumber + 1> labels_{};
   FrameView* frame_ = nullptr;
+  TickBarView* tickBar_ = nullptr;
   PictureView* image_ = nullptr;
   GameClock clock_;
   KeyStateFeeder* keyStateFeeder_ = nullptr;

@@ -1,0 +1,88 @@
+#include "tick_bar_view.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QRegion>
+
+#include "system_colours.h"
+
+namespace tavrilo {
+
+namespace {
+
+QRect BarGeometry(const LabelLooks& looks) {
+  QRect bar;
+  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) bar |= looks[n].geometry;
+  return bar;
+}
+
+}  // namespace
+
+TickBarView::TickBarView(const LabelLooks& looks, QWidget* parent) : QWidget(parent) {
+  const QRect bar = BarGeometry(looks);
+  setGeometry(bar);
+  for (int i = 0; i < kTickSegments; ++i)
+    places_[i] = looks[kFirstTickBarLabel + i].geometry.translated(-bar.topLeft());
+  // Not opaque: where a segment has gone, the frame shows through.
+  ShapeToShownSegments();
+}
+
+bool TickBarView::UpdateFrom(const Form1Controls& controls) {
+  const int before = segmentsShown();
+  bool shapeChanged = false;
+  for (int i = 0; i < kTickSegments; ++i) {
+    const LabelControl& control = controls.Label[kFirstTickBarLabel + i];
+    LabelControl& shown = shown_[i];
+    const bool visibilityChanged = control.visible != shown.visible;
+    const bool looksChanged =
+        visibilityChanged || (control.visible && control.backColour != shown.backColour);
+    shown = control;
+    shapeChanged = shapeChanged || visibilityChanged;
+    if (looksChanged) update(places_[i]);
+  }
+  if (shapeChanged) ShapeToShownSegments();
+  return segmentsShown() != before;
+}
+
+// Clicks and the search for the control under the pointer see only the
+// shown segments. An empty mask would mean none at all.
+void TickBarView::ShapeToShownSegments() {
+  QRegion shape;
+  for (int i = 0; i < kTickSegments; ++i) {
+    if (shown_[i].visible) shape += places_[i];
+  }
+  setAttribute(Qt::WA_TransparentForMouseEvents, shape.isEmpty());
+  setMask(shape);
+}
+
+int TickBarView::segmentsShown() const {
+  int shown = 0;
+  for (const LabelControl& segment : shown_) shown += segment.visible ? 1 : 0;
+  return shown;
+}
+
+// Left to right, as the labels were stacked: where neighbours overlap by a
+// pixel, the right one's colour shows.
+void TickBarView::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  for (int i = 0; i < kTickSegments; ++i) {
+    if (shown_[i].visible) painter.fillRect(places_[i], ResolveColour(shown_[i].backColour));
+  }
+}
+
+int TickBarView::segmentAt(QPoint point) const {
+  for (int i = kTickSegments - 1; i >= 0; --i) {
+    if (shown_[i].visible && places_[i].contains(point)) return i;
+  }
+  return -1;
+}
+
+// A shown segment takes the presses made on it, as every label does, and
+// does nothing with them.
+void TickBarView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
+
+void TickBarView::mouseReleaseEvent(QMouseEvent* event) { (void)clicks_.Release(event, rect()); }
+
+void TickBarView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
+
+}  // namespace tavrilo

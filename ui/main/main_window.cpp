@@ -106,17 +106,18 @@ void MainWindow::ShowOutcome(Outcome outcome) {
 }
 
 // The clock first: the next tick is scheduled from when this one was due,
-// and nothing the view costs comes in between.
+// and nothing the view costs comes in between. Then the tick bar, which
+// shows the tick on the screen before the rest is painted.
 void MainWindow::ShowModel() {
   const Form1Controls& controls = game_.controls;
   clock_.UpdateFrom(controls.Timer1);
+  if (tickBar_->UpdateFrom(controls)) NotifyTickBarChanged(frame_);
   for (int n = 1; n <= kHighestLabelNumber; ++n) {
     if (!labels_[n]) continue;
     const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
     if (changes.caption) NotifyCaptionChanged(labels_[n]);
     if (changes.highlight) NotifyHighlightChanged(labels_[n]);
   }
-  if (tickBar_->UpdateFrom(controls)) NotifyTickBarChanged(frame_);
   FocusCursorCell();
   if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
   ShowTitle(controls.Form1.caption);

@@ -30,6 +30,7 @@ TickBarView::TickBarView(const LabelLooks& looks, QWidget* parent) : QWidget(par
 bool TickBarView::UpdateFrom(const Form1Controls& controls) {
   const int before = segmentsShown();
   bool shapeChanged = false;
+  QRegion changed;
   for (int i = 0; i < kTickSegments; ++i) {
     const LabelControl& control = controls.Label[kFirstTickBarLabel + i];
     LabelControl& shown = shown_[i];
@@ -38,9 +39,13 @@ bool TickBarView::UpdateFrom(const Form1Controls& controls) {
         visibilityChanged || (control.visible && control.backColour != shown.backColour);
     shown = control;
     shapeChanged = shapeChanged || visibilityChanged;
-    if (looksChanged) update(places_[i]);
+    if (looksChanged) changed += places_[i];
   }
   if (shapeChanged) ShapeToShownSegments();
+  // The bar is the clock's face: it goes to the screen at once, ahead of
+  // the rest of the tick, so that a tick that scrolls the board shows on
+  // time too.
+  if (!changed.isEmpty()) repaint(changed);
   return segmentsShown() != before;
 }
 

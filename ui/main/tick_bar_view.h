@@ -23,8 +23,9 @@ class TickBarView final : public QWidget {
  public:
   TickBarView(const LabelLooks& looks, QWidget* parent);
 
-  // Takes the segments the game's controls hold now; repaints only the
-  // places whose look changed. Returns whether the number shown changed.
+  // Takes the segments the game's controls hold now and repaints, at once,
+  // only the places whose look changed. Returns whether the number shown
+  // changed.
   bool UpdateFrom(const Form1Controls& controls);
 
   // Segment 0 is the leftmost, Label49.

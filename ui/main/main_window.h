@@ -30,6 +30,7 @@ class MainWindow final : public QWidget {
   ~MainWindow() override;
 
   const Game& game() const { return game_; }
+  // Any label but the tick bar's segments, which the tick bar paints.
   LabelView& label(int number) const { return *labels_[number]; }
   FrameView& frame() const { return *frame_; }
   TickBarView& tickBar() const { return *tickBar_; }

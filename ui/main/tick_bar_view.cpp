@@ -23,7 +23,6 @@ TickBarView::TickBarView(const LabelLooks& looks, QWidget* parent) : QWidget(par
   setGeometry(bar);
   for (int i = 0; i < kTickSegments; ++i)
     places_[i] = looks[kFirstTickBarLabel + i].geometry.translated(-bar.topLeft());
-  // Not opaque: where a segment has gone, the frame shows through.
   ShapeToShownSegments();
 }
 
@@ -49,14 +48,18 @@ bool TickBarView::UpdateFrom(const Form1Controls& controls) {
   return segmentsShown() != before;
 }
 
-// Clicks and the search for the control under the pointer see only the
-// shown segments. An empty mask would mean none at all.
+// Clicks, the search for the control under the pointer and painting see
+// only the shown segments, which the bar paints whole, so the frame beneath
+// repaints only where a segment has gone. An empty mask would mean no mask
+// at all: with every segment gone the bar covers nothing and lets the frame
+// show through.
 void TickBarView::ShapeToShownSegments() {
   QRegion shape;
   for (int i = 0; i < kTickSegments; ++i) {
     if (shown_[i].visible) shape += places_[i];
   }
   setAttribute(Qt::WA_TransparentForMouseEvents, shape.isEmpty());
+  setAttribute(Qt::WA_OpaquePaintEvent, !shape.isEmpty());
   setMask(shape);
 }
 

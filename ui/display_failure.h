@@ -16,7 +16,7 @@
 #include <string>
 #include <utility>
 
-#include "tools/printable/printable_text.h"
+#include "ui/common/printable_text.h"
 
 namespace tavrilo {
 

@@ -6,18 +6,18 @@
 root="$(pwd)"
 build_dir="${TAVRILO_BUILD_DIR:-build}"
 sanitize_dir="${TAVRILO_SANITIZE_BUILD_DIR:-build-asan}"
-sanitizers="$root/tests/sanitizers"
 reports="$root/$sanitize_dir/sanitizer-reports"
 
 # The sanitized programs run several times slower; every deadline of the
-# tests is stretched by this much there (tests/support/deadline.h).
+# tests is stretched by this much there (tests/support/deadline.h). The
+# sanitized build gives it to its tests, with the sanitizers' settings
+# (tests/sanitizers/CMakeLists.txt), so ctest there runs what this runs.
 sanitized_time_factor="${TAVRILO_SANITIZED_TIME_FACTOR:-4}"
 
 build_both() {
   scripts/build
-  TAVRILO_BUILD_DIR="$sanitize_dir" scripts/build -DTAVRILO_SANITIZE=ON
-  # Preloaded before the sanitizer runtime, which it does not interfere with.
-  cc -shared -fPIC -O2 -o "$sanitize_dir/keep-libraries-loaded.so" "$sanitizers/keep_libraries_loaded.c"
+  TAVRILO_BUILD_DIR="$sanitize_dir" scripts/build -DTAVRILO_SANITIZE=ON \
+    -DTAVRILO_SANITIZED_TIME_FACTOR="$sanitized_time_factor"
 }
 
 plain_pass() {
@@ -51,16 +51,8 @@ no_sanitizer_reports() {
   return 1
 }
 
-# intercept_tls_get_addr=0: with it, the leak checker's tracer scans the
-# dynamic TLS blocks of threads on their way out and crashes on freed ones
-# (7 of 200 runs of the game; none of 240 without).
 sanitized_ctest() {
-  ASAN_OPTIONS="include_if_exists=$sanitizers/asan-%b.options:verify_asan_link_order=0:intercept_tls_get_addr=0:check_initialization_order=1:strict_init_order=1:detect_stack_use_after_return=1:log_path=$reports/asan:log_exe_name=1" \
-  LSAN_OPTIONS="suppressions=$sanitizers/lsan.supp:print_suppressions=0" \
-  UBSAN_OPTIONS="suppressions=$sanitizers/ubsan.supp:print_stacktrace=1:halt_on_error=1:log_path=$reports/ubsan:log_exe_name=1" \
-  LD_PRELOAD="$root/$sanitize_dir/keep-libraries-loaded.so" \
-  TAVRILO_TEST_TIME_FACTOR="$sanitized_time_factor" \
-    ctest --test-dir "$sanitize_dir" --output-on-failure -j "$(nproc)" "$@"
+  ctest --test-dir "$sanitize_dir" --output-on-failure -j "$(nproc)" "$@"
 }
 
 # Returns 0, or the sum of 1 when a test failed and 2 when there were

@@ -3,8 +3,8 @@
 // How long tests wait for what they need. Every wait is for one event (a
 // window shown, a request seen, a process gone) with one deadline, written
 // for a plain build on an ordinary machine and stretched by the factor in
-// TAVRILO_TEST_TIME_FACTOR (scripts/test sets it for the sanitized pass). A
-// wait that runs out says on stderr what it was waiting for.
+// TAVRILO_TEST_TIME_FACTOR (the sanitized build sets it on its tests). A wait
+// that runs out says on stderr what it was waiting for.
 
 #include <chrono>
 #include <functional>

@@ -22,9 +22,9 @@
 
 #include "tests/support/deadline.h"
 #include "tests/support/page_server.h"
+#include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
 #include "ui/web/browser_environment.h"
-#include "ui/web/clickable_label.h"
 #include "ui/web/game_channel.h"
 #include "ui/web/web_window_artwork.h"
 #include "ui/web/web_window_host.h"
@@ -87,10 +87,11 @@ class WebWindowTest : public QObject {
       const QList<QSize> iconSizes = window.windowIcon().availableSizes();
       QVERIFY(iconSizes.contains(QSize(16, 16)) && iconSizes.contains(QSize(32, 32)));
 
-      QCOMPARE(window.webBrowser1()->geometry(), QRect(48, 96, 625, 425));
-      QVERIFY(window.webBrowser1()->url().isEmpty());
+      QCOMPARE(BrowserOf(window)->geometry(), QRect(48, 96, 625, 425));
+      QVERIFY(BrowserOf(window)->url().isEmpty());
 
-      QLabel* label = window.label1();
+      QLabel* label = SiteRootLinkOf(window);
+      QVERIFY(label);
       QCOMPARE(label->text(), QStringLiteral(">>"));
       QCOMPARE(label->geometry(), QRect(12, 476, 21, 21));
       QVERIFY(label->font().bold());
@@ -152,7 +153,7 @@ class WebWindowTest : public QObject {
     NativeWindowCounter nativeWindows(&window);
     window.show();
     window.ShowGuidePage();
-    QSignalSpy loaded(window.webBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(BrowserOf(window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QTest::qWait(kSettleMs / 2);
     QCOMPARE(nativeWindows.count, 1);
@@ -164,10 +165,10 @@ class WebWindowTest : public QObject {
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     for (int clicks = 1; clicks <= 3; ++clicks) {
-      QTest::mouseClick(window.label1(), Qt::LeftButton);
+      QTest::mouseClick(SiteRootLinkOf(window), Qt::LeftButton);
       QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), clicks, kPageTimeoutMs);
     }
-    QCOMPARE(window.webBrowser1()->url(), QUrl(addresses_.siteRoot + "/"));
+    QCOMPARE(BrowserOf(window)->url(), QUrl(addresses_.siteRoot + "/"));
     QCOMPARE(server_->Requests("/guide/"), 0);
   }
 
@@ -176,12 +177,12 @@ class WebWindowTest : public QObject {
     WebWindow window(addresses_, &profile);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(window.label1(), &ClickableLabel::clicked);
-    QTest::mousePress(window.label1(), Qt::LeftButton, {}, QPoint(5, 5));
-    QTest::mouseRelease(window.label1(), Qt::LeftButton, {}, QPoint(40, 5));
-    QTest::mouseClick(window.label1(), Qt::RightButton);
+    QSignalSpy clicks(SiteRootLinkClicks(window), &ClickFilter::clicked);
+    QTest::mousePress(SiteRootLinkOf(window), Qt::LeftButton, {}, QPoint(5, 5));
+    QTest::mouseRelease(SiteRootLinkOf(window), Qt::LeftButton, {}, QPoint(40, 5));
+    QTest::mouseClick(SiteRootLinkOf(window), Qt::RightButton);
     QCOMPARE(clicks.count(), 0);
-    QTest::mouseClick(window.label1(), Qt::LeftButton);
+    QTest::mouseClick(SiteRootLinkOf(window), Qt::LeftButton);
     QCOMPARE(clicks.count(), 1);
   }
 
@@ -192,8 +193,9 @@ class WebWindowTest : public QObject {
     WebWindow window(addresses_, &profile);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
-    QSignalSpy clicks(window.label1(), &ClickableLabel::clicked);
-    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {}, window.label1()->geometry().center());
+    QSignalSpy clicks(SiteRootLinkClicks(window), &ClickFilter::clicked);
+    QTest::mouseDClick(window.windowHandle(), Qt::LeftButton, {},
+                       SiteRootLinkOf(window)->geometry().center());
     QCOMPARE(clicks.count(), 1);
   }
 
@@ -209,12 +211,12 @@ class WebWindowTest : public QObject {
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), true);
 
-    QTest::mouseClick(window->label1(), Qt::LeftButton);
+    QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
     host_->OpenWebWindow();
     QCOMPARE(host_->window(), window);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
-    QTRY_COMPARE_WITH_TIMEOUT(window->webBrowser1()->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
+    QTRY_COMPARE_WITH_TIMEOUT(BrowserOf(*window)->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
   }
 
   void closedWebWindowEndsAndTheNextOpenShowsTheGuidePage() {
@@ -240,7 +242,7 @@ class WebWindowTest : public QObject {
   void browsesOffTheRecord() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QWebEngineProfile* profile = host_->window()->webBrowser1()->page()->profile();
+    QWebEngineProfile* profile = BrowserOf(*host_->window())->page()->profile();
     QVERIFY(profile->isOffTheRecord());
     QVERIFY(profile->storageName().isEmpty());
     QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
@@ -264,19 +266,19 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     WebWindow* window = host_->window();
     QVERIFY(QTest::qWaitForWindowExposed(window));
-    QSignalSpy loaded(window->webBrowser1(), &QWebEngineView::loadFinished);
+    QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     const int windowsBefore = int(QApplication::topLevelWidgets().size());
 
     ClickInsidePage(window, QPoint(100, 100));
-    window->webBrowser1()->page()->runJavaScript("window.open('/popup-by-script-later');");
+    BrowserOf(*window)->page()->runJavaScript("window.open('/popup-by-script-later');");
     QTest::qWait(kSettleMs);
     QCOMPARE(server_->Requests("/popup-by-link"), 0);
     QCOMPARE(server_->Requests("/popup-by-script"), 0);
     QCOMPARE(server_->Requests("/popup-by-script-later"), 0);
     QCOMPARE(int(QApplication::topLevelWidgets().size()), windowsBefore);
 
-    window->webBrowser1()->load(QUrl(QString8(server_->Address("/same-window/"))));
+    BrowserOf(*window)->load(QUrl(QString8(server_->Address("/same-window/"))));
     QVERIFY(loaded.wait(kPageTimeoutMs));
     ClickInsidePage(window, QPoint(100, 100));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/popup-by-link"), 1, kPageTimeoutMs);
@@ -286,7 +288,7 @@ class WebWindowTest : public QObject {
     const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
     host_->OpenWebWindow();
-    QWebEngineView* browser = host_->window()->webBrowser1();
+    QWebEngineView* browser = BrowserOf(*host_->window());
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QCOMPARE(loaded.last().first().toBool(), false);
@@ -433,7 +435,7 @@ class WebWindowTest : public QObject {
   }
 
   static void ClickInsidePage(WebWindow* window, QPoint point) {
-    QWidget* surface = window->webBrowser1()->focusProxy();
+    QWidget* surface = BrowserOf(*window)->focusProxy();
     QVERIFY(surface);
     QTest::mouseMove(surface, point);
     QTest::qWait(kSettleMs / 10);

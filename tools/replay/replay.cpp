@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "state_json.h"
-#include "tools/printable/printable_text.h"
+#include "ui/common/printable_text.h"
 
 namespace tavrilo::replay {
 

@@ -4,6 +4,7 @@
 #include <QPainter>
 
 #include "system_colours.h"
+#include "ui/common/click_filter.h"
 #include "ui/common/window_fonts.h"
 
 namespace tavrilo {
@@ -20,6 +21,7 @@ FrameView::FrameView(const Form1Look& look, QWidget* parent)
     : QWidget(parent), backColour_(look.frameBackColour), foreColour_(look.frameForeColour) {
   setGeometry(look.frameGeometry);
   setAttribute(Qt::WA_OpaquePaintEvent);
+  connect(ClickFilter::Install(this), &ClickFilter::clicked, this, &FrameView::clicked);
 }
 
 bool FrameView::ShowCaption(const std::string& caption) {
@@ -74,13 +76,5 @@ void FrameView::paintEvent(QPaintEvent* event) {
   painter.setPen(lineColour);
   painter.drawText(QPoint(kCaptionLeft, kWindowFontAscent), caption_);
 }
-
-void FrameView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
-
-void FrameView::mouseReleaseEvent(QMouseEvent* event) {
-  if (clicks_.Release(event, rect())) emit clicked();
-}
-
-void FrameView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
 
 }  // namespace tavrilo

@@ -5,7 +5,6 @@
 #include <string>
 
 #include "form1_layout.h"
-#include "ui/common/click_tracker.h"
 
 namespace tavrilo {
 
@@ -30,9 +29,6 @@ class FrameView final : public QWidget {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QRect CaptionStrip() const;
@@ -45,7 +41,6 @@ class FrameView final : public QWidget {
   bool captionMeasured_ = false;
   int captionWidth_ = 0;
   QRect captionArea_;
-  ClickTracker clicks_;
 };
 
 }  // namespace tavrilo

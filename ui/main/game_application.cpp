@@ -1,5 +1,6 @@
 #include "game_application.h"
 
+#include "ui/common/players_language.h"
 #include "ui/display_failure.h"
 
 namespace tavrilo {
@@ -15,6 +16,8 @@ std::unique_ptr<QApplication> MakeGameApplication(int& argc, char** argv) {
   const DisplayFailureExit noDisplay("tavrilo");
   auto application = std::make_unique<QApplication>(argc, argv);
   if (!chosenByUser) qunsetenv(kNoSharedMemory);
+  // Qt's own catalogue names the actions a screen reader offers.
+  InstallPlayersLanguage(*application, {QStringLiteral("qtbase")});
   return application;
 }
 

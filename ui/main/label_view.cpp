@@ -1,9 +1,11 @@
 #include "label_view.h"
 
+#include <QEvent>
 #include <QPainter>
 
 #include "flat_border.h"
 #include "system_colours.h"
+#include "ui/common/click_filter.h"
 #include "ui/common/window_fonts.h"
 
 namespace tavrilo {
@@ -17,6 +19,9 @@ LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
   setGeometry(look.geometry);
   if (look.font == LabelFont::Level) setFont(LevelFont());
   if (look.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
+  // Every label takes the presses made on it, so a press on a label inside
+  // the board's frame never reaches the frame.
+  connect(ClickFilter::Install(this), &ClickFilter::clicked, this, &LabelView::clicked);
 }
 
 LabelView::Changes LabelView::UpdateFrom(const LabelControl& control) {
@@ -66,16 +71,6 @@ QPoint LabelView::TextOrigin() const {
   if (!look_.centred) return {area.left(), area.top() + ascent};
   return {area.left() + (area.width() - glyphs_.width()) / 2, area.top() + ascent};
 }
-
-// Every label takes the presses made on it, so a press on a label inside
-// the board's frame never reaches the frame.
-void LabelView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
-
-void LabelView::mouseReleaseEvent(QMouseEvent* event) {
-  if (clicks_.Release(event, rect())) emit clicked();
-}
-
-void LabelView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
 
 // The cursor's cell holds the keyboard focus for screen readers; the blue
 // highlight is what the eye sees, so focus changes repaint nothing.

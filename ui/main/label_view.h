@@ -6,7 +6,6 @@
 #include "caption_glyphs.h"
 #include "form1_layout.h"
 #include "game/controls.h"
-#include "ui/common/click_tracker.h"
 
 namespace tavrilo {
 
@@ -38,9 +37,6 @@ class LabelView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
   void changeEvent(QEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
@@ -55,7 +51,6 @@ class LabelView final : public QWidget {
   QString caption_;
   CaptionGlyphs glyphs_;
   bool glyphsShaped_ = false;
-  ClickTracker clicks_;
 };
 
 }  // namespace tavrilo

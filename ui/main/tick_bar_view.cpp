@@ -1,10 +1,10 @@
 #include "tick_bar_view.h"
 
-#include <QMouseEvent>
 #include <QPainter>
 #include <QRegion>
 
 #include "system_colours.h"
+#include "ui/common/click_filter.h"
 
 namespace tavrilo {
 
@@ -24,6 +24,9 @@ TickBarView::TickBarView(const LabelLooks& looks, QWidget* parent) : QWidget(par
   for (int i = 0; i < kTickSegments; ++i)
     places_[i] = looks[kFirstTickBarLabel + i].geometry.translated(-bar.topLeft());
   ShapeToShownSegments();
+  // A shown segment takes the clicks made on it, as every label does, and
+  // does nothing with them.
+  ClickFilter::Install(this);
 }
 
 bool TickBarView::UpdateFrom(const Form1Controls& controls) {
@@ -84,13 +87,5 @@ int TickBarView::segmentAt(QPoint point) const {
   }
   return -1;
 }
-
-// A shown segment takes the presses made on it, as every label does, and
-// does nothing with them.
-void TickBarView::mousePressEvent(QMouseEvent* event) { clicks_.Press(event); }
-
-void TickBarView::mouseReleaseEvent(QMouseEvent* event) { (void)clicks_.Release(event, rect()); }
-
-void TickBarView::mouseDoubleClickEvent(QMouseEvent* event) { clicks_.DoublePress(event); }
 
 }  // namespace tavrilo

@@ -6,7 +6,6 @@
 
 #include "form1_layout.h"
 #include "game/controls.h"
-#include "ui/common/click_tracker.h"
 
 namespace tavrilo {
 
@@ -40,16 +39,12 @@ class TickBarView final : public QWidget {
 
  protected:
   void paintEvent(QPaintEvent* event) override;
-  void mousePressEvent(QMouseEvent* event) override;
-  void mouseReleaseEvent(QMouseEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   void ShapeToShownSegments();
 
   std::array<QRect, kTickSegments> places_;  // in the bar's own coordinates
   std::array<LabelControl, kTickSegments> shown_;
-  ClickTracker clicks_;
 };
 
 }  // namespace tavrilo

@@ -9,7 +9,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include "tools/printable/printable_text.h"
+#include "ui/common/players_language.h"
+#include "ui/common/printable_text.h"
 #include "ui/display_failure.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"
@@ -56,6 +57,8 @@ int main(int argc, char* argv[]) {
   if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
   QApplication app(argc, argv);
   noDisplay.reset();
+  // Qt's own catalogues hold the words of the page dialogs' buttons and the browser's menu.
+  tavrilo::InstallPlayersLanguage(app, {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
   QApplication::setApplicationName(QString::fromLatin1(kGameClassName));
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.

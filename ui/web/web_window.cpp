@@ -2,17 +2,18 @@
 
 #include <QCloseEvent>
 #include <QFont>
+#include <QLabel>
 #include <QPainter>
-#include <QPalette>
 #include <QQuickWidget>
 #include <QRect>
 #include <QUrl>
 #include <QWebEngineView>
 #include <utility>
 
+#include "ui/common/click_filter.h"
+#include "ui/common/light_palette.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
-#include "ui/web/clickable_label.h"
 #include "ui/web/web_window_artwork.h"
 #include "ui/web/web_window_page.h"
 
@@ -23,29 +24,18 @@ namespace {
 constexpr char kCaption[] = "Morvantel Game";
 // In pixels: the client area on the screen, the controls in the client area.
 constexpr QRect kClientArea(335, 204, 722, 544);
-constexpr QRect kWebBrowser1(48, 96, 625, 425);
-constexpr QRect kLabel1(12, 476, 21, 21);
-constexpr char kLabel1Caption[] = ">>";
-// The standard light system colours: the artwork is light, so a dark
-// desktop theme must not give the ">>" light text or the back colour a dark
-// grey.
-QPalette LightPalette() {
-  const QColor buttonFace(0xF0, 0xF0, 0xF0);
-  const QColor text(Qt::black);
-  QPalette palette(buttonFace);
-  for (const QPalette::ColorRole role : {QPalette::Window, QPalette::Button}) palette.setColor(role, buttonFace);
-  for (const QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText}) palette.setColor(role, text);
-  return palette;
-}
+constexpr QRect kBrowserArea(48, 96, 625, 425);
+constexpr QRect kSiteRootLinkArea(12, 476, 21, 21);
+constexpr char kSiteRootLinkCaption[] = ">>";
 
 }  // namespace
 
 WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget* parent)
     : QWidget(parent, Qt::Window),
       addresses_(std::move(addresses)),
-      webBrowser1_(new QWebEngineView(this)),
-      page_(new WebWindowPage(profile, webBrowser1_)),
-      label1_(new ClickableLabel(QString::fromLatin1(kLabel1Caption), this)) {
+      browser_(new QWebEngineView(this)),
+      page_(new WebWindowPage(profile, browser_)),
+      siteRootLink_(new QLabel(QString::fromLatin1(kSiteRootLinkCaption), this)) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
@@ -59,22 +49,24 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   (new QQuickWidget(this))->hide();
 
   page_->dialogs().SetOwner(this);
-  webBrowser1_->setPage(page_);
-  webBrowser1_->setGeometry(kWebBrowser1);
+  browser_->setObjectName(QString::fromLatin1(kBrowserName));
+  browser_->setPage(page_);
+  browser_->setGeometry(kBrowserArea);
 
   QFont labelFont = font();
   labelFont.setBold(true);
-  label1_->setFont(labelFont);
-  label1_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  label1_->setGeometry(kLabel1);
-  connect(label1_, &ClickableLabel::clicked, this, &WebWindow::ShowSiteRoot);
+  siteRootLink_->setObjectName(QString::fromLatin1(kSiteRootLinkName));
+  siteRootLink_->setFont(labelFont);
+  siteRootLink_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  siteRootLink_->setGeometry(kSiteRootLinkArea);
+  connect(ClickFilter::Install(siteRootLink_), &ClickFilter::clicked, this, &WebWindow::ShowSiteRoot);
 }
 
 void WebWindow::ShowGuidePage() { Navigate(addresses_.guidePage); }
 
 void WebWindow::ShowSiteRoot() { Navigate(addresses_.siteRoot); }
 
-void WebWindow::Navigate(const QString& address) { webBrowser1_->load(QUrl(address)); }
+void WebWindow::Navigate(const QString& address) { browser_->load(QUrl(address)); }
 
 void WebWindow::TakeOffScreen() {
   hide();

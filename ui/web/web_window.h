@@ -1,7 +1,8 @@
 #pragma once
 
-// Form2, the web window: a picture, the embedded browser WebBrowser1 on the
-// picture's main panel and the ">>" label Label1 on its left border.
+// Form2, the web window: a picture, the embedded browser on the picture's
+// main panel and the ">>" label, the link to the site's root, on its left
+// border.
 
 #include <QPixmap>
 #include <QWidget>
@@ -9,26 +10,27 @@
 #include "ui/web/web_addresses.h"
 
 class QWebEngineProfile;
+class QLabel;
 class QWebEngineView;
 
 namespace tavrilo {
 
-class ClickableLabel;
 class WebWindowPage;
 
 class WebWindow : public QWidget {
   Q_OBJECT
 
  public:
+  // The object names of the browser and of the ">>" label.
+  static constexpr char kBrowserName[] = "browser";
+  static constexpr char kSiteRootLinkName[] = "siteRootLink";
+
   // Created hidden, with a blank browser. The profile must outlive the window.
   WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget* parent = nullptr);
 
   void ShowGuidePage();
   // The ">>" label's Click.
   void ShowSiteRoot();
-
-  QWebEngineView* webBrowser1() const { return webBrowser1_; }
-  ClickableLabel* label1() const { return label1_; }
 
   // Hides the window and ends its page's dialogs, which refuse the page any
   // more from now on.
@@ -49,9 +51,9 @@ class WebWindow : public QWidget {
   void Navigate(const QString& address);
 
   WebAddresses addresses_;
-  QWebEngineView* webBrowser1_;
+  QWebEngineView* browser_;
   WebWindowPage* page_;
-  ClickableLabel* label1_;
+  QLabel* siteRootLink_;
   QPixmap picture_;
 };
 

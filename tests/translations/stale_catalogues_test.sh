@@ -1,0 +1,76 @@
+#!/bin/sh
+# The checks of po/ catch each way a catalogue goes out of date or is left
+# incomplete: each case spoils a copy of the project's sources and
+# catalogues, and the check must fail on it naming the catalogue.
+#
+# stale_catalogues_test.sh ROOT   (ROOT: the project's source folder)
+set -eu
+root="$1"
+here="$(realpath "$(dirname "$0")")"
+scratch="$(mktemp -d)"
+trap 'rm -rf "$scratch"' EXIT
+failures=0
+
+# fresh_copy: the sources and catalogues the update reads, in $scratch/root.
+fresh_copy() {
+  rm -rf "$scratch/root"
+  mkdir "$scratch/root"
+  cp -R "$root/game" "$root/ui" "$root/packaging" "$root/scripts" "$root/po" "$scratch/root/"
+}
+
+# expect_failure CASE CHECK TEXT: the check fails on the spoilt copy and its
+# report holds TEXT.
+expect_failure() {
+  status=0
+  "$here/$2" "$scratch/root" >"$scratch/report" 2>&1 || status=$?
+  if [ "$status" -eq 0 ] || ! grep -q -F -- "$3" "$scratch/report"; then
+    echo "FAIL: $1: $2 did not report \"$3\" (status $status):"
+    sed 's/^/  /' "$scratch/report"
+    failures=$((failures + 1))
+  else
+    echo "ok: $1"
+  fi
+}
+
+fresh_copy
+cat >"$scratch/root/ui/new_words.cpp" <<'CODE'
+#include <QCoreApplication>
+QString NewWords() { return QCoreApplication::translate("Tavrilo", "Words nobody has translated yet"); }
+CODE
+expect_failure "words new in the code" catalogues_up_to_date.sh \
+  "po/tavrilo_de.ts is out of date with the sources:"
+
+fresh_copy
+sed -i 's|</TS>|<context><name>Tavrilo</name><message><source>Words the code dropped</source><translation>Weg</translation></message></context></TS>|' \
+  "$scratch/root/po/tavrilo_fr.ts"
+expect_failure "words the code dropped" catalogues_up_to_date.sh \
+  "held, not in the sources: Tavrilo	Words the code dropped"
+
+fresh_copy
+printf '\n#~ msgid "Old words"\n#~ msgstr "Alte Worte"\n' >>"$scratch/root/po/de.po"
+expect_failure "an obsolete entry" catalogues_up_to_date.sh "held, not in the sources: obsolete: "
+
+fresh_copy
+sed -i 's|^Comment=.*|Comment=New words for the menu|' "$scratch/root/packaging/org.tavrilo.Tavrilo.desktop.in"
+expect_failure "the menu entry's words changed" catalogues_up_to_date.sh \
+  "in the sources, not held: 	New words for the menu"
+
+fresh_copy
+echo es >>"$scratch/root/po/LINGUAS"
+expect_failure "a language without its catalogues" catalogues_up_to_date.sh "po/es.po is missing"
+
+fresh_copy
+python3 - "$scratch/root/po/fr.po" <<'CODE'
+import sys
+path = sys.argv[1]
+text = open(path, encoding="utf-8").read()
+text = text.replace('msgstr "Jeu de logique"', 'msgstr ""')
+open(path, "w", encoding="utf-8").write(text)
+CODE
+expect_failure "an untranslated entry" catalogues_complete.sh "po/fr.po has no finished translation of:"
+
+fresh_copy
+sed -i 's|^msgid "Logic Game"|#, fuzzy\n&|' "$scratch/root/po/de.po"
+expect_failure "a guessed entry" catalogues_complete.sh "po/de.po has no finished translation of:"
+
+[ "$failures" -eq 0 ]

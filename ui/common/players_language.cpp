@@ -1,0 +1,79 @@
+#include "ui/common/players_language.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+namespace tavrilo {
+
+namespace {
+
+constexpr char kCatalogueSuffix[] = ".qm";
+
+// "de-Latn-AT" reads as "de_Latn_AT", then "de_Latn", then "de": a catalogue
+// for the language as a whole serves every country's variant.
+QStringList NamesFromMostSpecific(const QString& language) {
+  QStringList parts = QString(language).replace(QLatin1Char('-'), QLatin1Char('_')).split(QLatin1Char('_'));
+  QStringList names;
+  while (!parts.isEmpty() && !parts.first().isEmpty()) {
+    names.append(parts.join(QLatin1Char('_')));
+    parts.removeLast();
+  }
+  return names;
+}
+
+bool IsEnglish(const QString& language) { return QLocale(language).language() == QLocale::English; }
+
+QString InstallCatalogue(QCoreApplication& application, const QString& file) {
+  if (file.isEmpty()) return {};
+  auto* translator = new QTranslator(&application);
+  if (!translator->load(file)) {
+    delete translator;
+    return {};
+  }
+  // An empty catalogue is installed all the same but reported as unused.
+  QCoreApplication::installTranslator(translator);
+  return file;
+}
+
+}  // namespace
+
+QString CatalogueFor(const QStringList& languages, const QString& folder, const QString& prefix) {
+  const QDir catalogues(folder);
+  for (const QString& language : languages) {
+    for (const QString& name : NamesFromMostSpecific(language)) {
+      const QString file = catalogues.filePath(prefix + name + QLatin1String(kCatalogueSuffix));
+      if (QFileInfo::exists(file)) return file;
+    }
+    // The game is written in English: a reader of English who has no
+    // catalogue of its own reads the words as they stand.
+    if (IsEnglish(language)) return {};
+  }
+  return {};
+}
+
+QString GameCatalogueForDesktop() {
+  return CatalogueFor(QLocale::system().uiLanguages(), QLatin1String(kGameCataloguesFolder),
+                      QLatin1String(kGameCataloguePrefix));
+}
+
+PlayersLanguage InstallPlayersLanguage(QCoreApplication& application, const QStringList& qtModules) {
+  const QString gamePrefix = QLatin1String(kGameCataloguePrefix);
+  PlayersLanguage installed;
+  installed.gameCatalogue = InstallCatalogue(application, GameCatalogueForDesktop());
+  if (installed.gameCatalogue.isEmpty()) return installed;
+  // Qt's dialogs speak the game's language, so that the player reads one
+  // language throughout: English where the game has no catalogue.
+  const QString gameLanguage = QFileInfo(installed.gameCatalogue).completeBaseName().mid(gamePrefix.size());
+  const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+  for (const QString& module : qtModules) {
+    const QString file =
+        InstallCatalogue(application, CatalogueFor({gameLanguage}, qtFolder, module + QLatin1Char('_')));
+    if (!file.isEmpty()) installed.qtCatalogues.append(file);
+  }
+  return installed;
+}
+
+}  // namespace tavrilo

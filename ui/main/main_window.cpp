@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTimer>
 #include <utility>
 
+#include "caption_glyphs.h"
 #include "form1_accessibility.h"
 #include "form1_layout.h"
 #include "frame_view.h"
@@ -131,6 +133,18 @@ void MainWindow::FocusCursorCell() {
   if (focusWidget() != cell) cell->setFocus(Qt::OtherFocusReason);
 }
 
+// The score and the level numbers show digits that the first screen may
+// not have; they are drawn once when nothing waits, after the first frame.
+void MainWindow::PrepareNumeralsAfterTheFirstFrame() {
+  if (numeralsPrepared_) return;
+  numeralsPrepared_ = true;
+  QTimer::singleShot(0, this, [] {
+    const QString numerals = QStringLiteral("0123456789-");
+    CaptionGlyphs::Prepare(numerals, WindowFont());
+    CaptionGlyphs::Prepare(numerals, LevelFont());
+  });
+}
+
 void MainWindow::ShowTitle(const std::string& caption) {
   if (caption == shownTitle_) return;
   shownTitle_ = caption;
@@ -141,6 +155,7 @@ void MainWindow::ShowTitle(const std::string& caption) {
 // The picture at its own size in the top-left corner; the button face shows
 // wherever the window has been made larger.
 void MainWindow::paintEvent(QPaintEvent*) {
+  PrepareNumeralsAfterTheFirstFrame();
   QPainter painter(this);
   const QPixmap& background = artwork_.background.ForDevicePixelRatio(painter.device()->devicePixelRatio());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

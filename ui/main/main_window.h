@@ -60,6 +60,7 @@ class MainWindow final : public QWidget {
   void ShowModel();
   void FocusCursorCell();
   void ShowTitle(const std::string& caption);
+  void PrepareNumeralsAfterTheFirstFrame();
 
   Game game_;
   Form1Artwork artwork_;
@@ -71,6 +72,7 @@ class MainWindow final : public QWidget {
   KeyStateFeeder* keyStateFeeder_ = nullptr;
   std::string shownTitle_;
   bool gameClosed_ = false;
+  bool numeralsPrepared_ = false;
 };
 
 }  // namespace tavrilo

@@ -15,8 +15,8 @@ inline constexpr int kCursorColumn = 3;
 // starts all "+1"; scrolls bring in random rows.
 inline Game PlayingGame() {
   Game game = StartedGame();
-  for (auto& column : game.state.Board) column.fill(kPlusOneCode);
-  (void)BottomCellClick(game, kCursorColumn);
+  for (BoardRow& row : game.board) row.fill(kPlusOneCode);
+  (void)ClickBottomCell(game, kCursorColumn);
   return game;
 }
 
@@ -24,28 +24,25 @@ inline Game PlayingGame() {
 // stays random.
 inline void KeepNextScrollHarmless(Game& game) {
   constexpr int kRowAboveTheBottom = 1;
-  for (auto& column : game.state.Board) column[kRowAboveTheBottom] = kPlusOneCode;
+  game.board[kRowAboveTheBottom].fill(kPlusOneCode);
 }
 
 // Every shown and incoming cell is "+1", so a scroll leaves every cell label
 // as it was.
 inline void MakeBoardUniform(Game& game) {
-  for (auto& column : game.state.Board) column.fill(kPlusOneCode);
+  for (BoardRow& row : game.board) row.fill(kPlusOneCode);
 }
 
 // A move lands on a "+1" wherever it goes.
-inline void KeepBottomRowHarmless(Game& game) {
-  for (auto& column : game.state.Board) column[0] = kPlusOneCode;
-}
+inline void KeepBottomRowHarmless(Game& game) { game.board[0].fill(kPlusOneCode); }
 
 // The next selection is a first one again: it saves the bottom row's colours,
 // highlights its cell and applies it. The cell highlighted last gets its own
 // colour back, so each selection repaints the same few labels.
 inline void UndoSelection(Game& game, int highlightedColumn) {
-  game.state.HighlightPlaced = kHighlightNotPlaced;
-  game.state.ScoreGate = kGateOpen;
-  LabelControl& cell = game.controls.Label[CellLabelNumber(highlightedColumn, 0)];
-  cell.backColour = game.state.SavedColours[highlightedColumn];
+  game.highlightPlaced = false;
+  game.scoreGateOpen = true;
+  game.highlighted[highlightedColumn] = game.savedHighlighted[highlightedColumn];
 }
 
 }  // namespace tavrilo::bench

@@ -15,7 +15,7 @@ void BM_Scroll(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
     KeepNextScrollHarmless(game);
-    benchmark::DoNotOptimize(Frame1Click(game));
+    benchmark::DoNotOptimize(ClickBoardFrame(game));
   }
 }
 BENCHMARK(BM_Scroll);
@@ -24,7 +24,7 @@ void BM_ScrollNothingChanged(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
     MakeBoardUniform(game);
-    benchmark::DoNotOptimize(Frame1Click(game));
+    benchmark::DoNotOptimize(ClickBoardFrame(game));
   }
 }
 BENCHMARK(BM_ScrollNothingChanged);
@@ -35,7 +35,7 @@ void BM_Move(benchmark::State& state) {
   PressKey(game, kVirtualKeyRight);
   for (auto _ : state) {
     KeepBottomRowHarmless(game);
-    benchmark::DoNotOptimize(Form1KeyDown(game));
+    benchmark::DoNotOptimize(KeyDown(game));
   }
 }
 BENCHMARK(BM_Move);
@@ -45,8 +45,8 @@ void BM_BottomCellClick(benchmark::State& state) {
   Game game = PlayingGame();
   int column = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(BottomCellClick(game, column));
-    column = (column + 1) % kShownColumns;
+    benchmark::DoNotOptimize(ClickBottomCell(game, column));
+    column = (column + 1) % kColumns;
   }
 }
 BENCHMARK(BM_BottomCellClick);
@@ -57,8 +57,8 @@ void BM_FirstBottomCellClick(benchmark::State& state) {
   for (auto _ : state) {
     KeepBottomRowHarmless(game);
     UndoSelection(game, column);
-    column = (column + 1) % kShownColumns;
-    benchmark::DoNotOptimize(BottomCellClick(game, column));
+    column = (column + 1) % kColumns;
+    benchmark::DoNotOptimize(ClickBottomCell(game, column));
   }
 }
 BENCHMARK(BM_FirstBottomCellClick);
@@ -68,7 +68,7 @@ void BM_ClockTick(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
     KeepNextScrollHarmless(game);
-    benchmark::DoNotOptimize(Timer1Tick(game));
+    benchmark::DoNotOptimize(Tick(game));
   }
 }
 BENCHMARK(BM_ClockTick);
@@ -77,8 +77,8 @@ void BM_ClockTickThatScrolls(benchmark::State& state) {
   Game game = PlayingGame();
   for (auto _ : state) {
     KeepNextScrollHarmless(game);
-    game.state.TickCount = 7;
-    benchmark::DoNotOptimize(Timer1Tick(game));
+    game.ticks = 7;
+    benchmark::DoNotOptimize(Tick(game));
   }
 }
 BENCHMARK(BM_ClockTickThatScrolls);

@@ -134,7 +134,7 @@ def idle_rows(bin_dir, env):
         process.terminate()
         process.wait()
     wakeups = after - before
-    return [(f"idle, Timer1 off, {IDLE_SECONDS} s", f"{wakeups} voluntary context switches (all threads)", "",
+    return [(f"idle, game clock off, {IDLE_SECONDS} s", f"{wakeups} voluntary context switches (all threads)", "",
              "0", verdict(wakeups == 0))]
 
 
@@ -477,14 +477,14 @@ How each figure is taken:
   take turns; the figures are medians, and the budget holds for both the
   mapped and the painted figures.
 - Idle: voluntary context switches of all the game's threads over 10 s,
-  from /proc, with Timer1 off.
+  from /proc, with the game clock off.
 - Play: `bench_play_cpu` plays the real game in a real window, held at the
   fastest pace, 50 ms a tick, and reads its own CPU time (getrusage).
 - Core: the game's event functions alone (`bench_core_events`).
 - Window: each event sent to the real main window's native window on the
   offscreen platform (`bench_window_events`), then the posted repaint carried
-  out at once, so the time covers the event, the game, the window taking the
-  game's controls over, painting the dirty region into the backing store and
+  out at once, so the time covers the event, the game, the window showing the
+  game's scene, painting the dirty region into the backing store and
   flushing it. Counters are per event: labels whose look changed, labels
   repainted, cell labels repainted, labels repainted needlessly (neither
   their look nor their uncovered part changed) and repaints of the frame.

@@ -3,15 +3,13 @@
 #include <cmath>
 
 #include "cell_codes.h"
-#include "label_number.h"
 #include "render.h"
 
 namespace tavrilo {
 
 namespace {
 constexpr int kGeneratedCodeCount = 20;
-constexpr double kHardModeScore = 4000;
-constexpr const char* kHardModeFrameCaption = "OK";
+constexpr std::int64_t kHardModeScore = 4000;
 }  // namespace
 
 CellCode GenerateCode(GameRandom& random) {
@@ -20,31 +18,26 @@ CellCode GenerateCode(GameRandom& random) {
 }
 
 void FillBoard(Game& game) {
-  for (int col = 0; col < kShownColumns; ++col) {
-    for (int row = 0; row < kShownRows; ++row) game.state.Board[col][row] = GenerateCode(game.random);
+  for (int col = 0; col < kColumns; ++col) {
+    for (int row = 0; row < kShownRows; ++row) game.board[row][col] = GenerateCode(game.random);
   }
 }
 
 void ShiftRowsDown(Game& game) {
-  auto& board = game.state.Board;
-  for (int row = 0; row < kShownRows; ++row) {
-    for (int col = 0; col < kShownColumns; ++col) board[col][row] = board[col][row + 1];
-  }
+  for (int row = 0; row < kShownRows; ++row) game.board[row] = game.board[row + 1];
   RenderBoard(game);
 }
 
 void GenerateIncomingRow(Game& game) {
-  for (int col = 0; col < kShownColumns; ++col) {
-    CellCode& cell = game.state.Board[col][kIncomingRow];
+  const bool hardMode = game.score > kHardModeScore;
+  for (CellCode& cell : game.board[kIncomingRow]) {
     cell = GenerateCode(game.random);
-    const double score = ReadLabelNumber(game.controls.Label[kScoreLabel].caption);
-    if (score > kHardModeScore) {
-      for (const HardModeSwap& swap : kHardModeSwaps) {
-        if (cell == swap.from) cell = swap.to;
-      }
-      game.controls.Frame1.caption = kHardModeFrameCaption;
+    if (!hardMode) continue;
+    for (const HardModeSwap& swap : kHardModeSwaps) {
+      if (cell == swap.from) cell = swap.to;
     }
   }
+  if (hardMode) game.hardModeReached = true;
   RenderBoard(game);
 }
 

@@ -7,7 +7,7 @@ namespace tavrilo {
 // A new random cell code, 1..20.
 CellCode GenerateCode(GameRandom& random);
 
-// Fills rows 0..4 of columns 0..7, column by column, each from the bottom up.
+// Fills the shown rows, column by column, each from the bottom up.
 void FillBoard(Game& game);
 
 // Every shown row takes the row above it; the top row takes the incoming row.

@@ -15,14 +15,14 @@ inline constexpr int kCellCodeCount = kHighestCellCode + 1;
 struct ScoreEffect {
   enum class Kind { AddDelta, ResetToZero, EndProgram };
   Kind kind;
-  double delta = 0;  // AddDelta only
+  int delta = 0;  // AddDelta only
 
-  static constexpr ScoreEffect Add(double delta) { return {Kind::AddDelta, delta}; }
+  static constexpr ScoreEffect Add(int delta) { return {Kind::AddDelta, delta}; }
   static constexpr ScoreEffect ResetToZero() { return {Kind::ResetToZero}; }
   static constexpr ScoreEffect EndProgram() { return {Kind::EndProgram}; }
 };
 
-// How a code looks in its cell label and what it does to the score.
+// How a code looks in its cell and what it does to the score.
 struct CellCodeEntry {
   std::string_view caption;
   Colour backColour;
@@ -109,16 +109,5 @@ static_assert(Shows(kNeverFilledCode, "+1") && Shows(kMinusOneCode, "-1") && Sho
               Shows(kZeroCode, "Z") && Shows(kEndCode, "End") && Shows(kSecondMinusFiveCode, "-5") &&
               Shows(kSecondMinusOneCode, "-1") && Shows(kPlusOneCode, "+1") &&
               Shows(kMinusTwentyFiveCode, "-25"));
-
-// The table's entry whose caption is the given one; a caption no code shows
-// looks like any number cell.
-constexpr CellCodeEntry EntryShowing(std::string_view caption) {
-  for (const CellCodeEntry& entry : kCellCodeTable) {
-    if (entry.caption == caption) return entry;
-  }
-  CellCodeEntry number = kCellCodeTable[kPlusOneCode];
-  number.caption = caption;
-  return number;
-}
 
 }  // namespace tavrilo

@@ -1,29 +1,23 @@
 #include "clock.h"
 
-#include <string>
-
 #include "board.h"
 #include "cursor.h"
-#include "label_number.h"
 #include "render.h"
 
 namespace tavrilo {
 
 namespace {
-constexpr std::int16_t kTicksPerScroll = 8;
-constexpr double kSwingScore = 2500;
-constexpr std::int32_t kSwingStep = 50;       // ms
-constexpr std::int32_t kLowerTurn = 100;      // ms
-constexpr std::int32_t kUpperTurn = 500;      // ms
-constexpr std::int32_t kBaseInterval = 500;   // ms
+constexpr int kTicksPerScroll = 8;
+constexpr std::int64_t kSwingScore = 2500;
+constexpr int kSwingStepMs = 50;
+constexpr int kLowerTurnMs = 100;
+constexpr int kUpperTurnMs = 500;
+constexpr int kBasePaceMs = 500;
 
 void SwingPace(Game& game) {
-  std::int32_t& interval = game.controls.Timer1.interval;
-  std::int16_t& direction = game.state.SpeedDirection;
-  if (direction == kSpeedingUp) interval -= kSwingStep;
-  if (direction == kSlowingDown) interval += kSwingStep;
-  if (interval < kLowerTurn) direction = kSlowingDown;
-  if (interval > kUpperTurn) direction = kSpeedingUp;
+  game.paceMs += game.swing == PaceSwing::Faster ? -kSwingStepMs : kSwingStepMs;
+  if (game.paceMs < kLowerTurnMs) game.swing = PaceSwing::Slower;
+  if (game.paceMs > kUpperTurnMs) game.swing = PaceSwing::Faster;
 }
 }  // namespace
 
@@ -35,26 +29,24 @@ Outcome ScrollStep(Game& game) {
 }
 
 Outcome ScoreAfterScroll(Game& game) {
-  game.state.ScoreGate = kGateOpen;
+  game.scoreGateOpen = true;
   if (ApplyCursorCell(game) == Outcome::ProgramEnded) return Outcome::ProgramEnded;
   AdvanceLevelNumbers(game);
   return Outcome::Continue;
 }
 
 Outcome ClockTick(Game& game) {
-  GameState& state = game.state;
-  ++state.TickCount;
-  if (state.TickCount == kTicksPerScroll) {
-    state.TickCount = 0;
-    if (ReadLabelNumber(game.controls.Label[kScoreLabel].caption) > kSwingScore) {
+  ++game.ticks;
+  if (game.ticks == kTicksPerScroll) {
+    game.ticks = 0;
+    if (game.score > kSwingScore) {
       SwingPace(game);
     } else {
-      game.controls.Timer1.interval = kBaseInterval;
+      game.paceMs = kBasePaceMs;
     }
     if (ScrollStep(game) == Outcome::ProgramEnded) return Outcome::ProgramEnded;
   }
-  game.controls.Form1.caption = std::to_string(game.controls.Timer1.interval);
-  UpdateTickBar(game);
+  game.title = TitleShows::Pace;
   return Outcome::Continue;
 }
 

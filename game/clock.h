@@ -11,7 +11,7 @@ Outcome ScrollStep(Game& game);
 // The scoring that ends a scroll step.
 Outcome ScoreAfterScroll(Game& game);
 
-// One tick of Timer1: every eighth tick scrolls, and above 2500 points the
+// One tick of the game clock: every eighth tick scrolls, and above 2500 points the
 // pace swings between fast and slow.
 Outcome ClockTick(Game& game);
 

@@ -4,7 +4,7 @@
 
 namespace tavrilo {
 
-// A colour as the window toolkit holds it: 0x00BBGGRR, or a system colour
+// A colour as the game names it: 0x00BBGGRR, or a system colour
 // 0x800000nn that the view resolves to a fixed light colour when it paints.
 using Colour = std::uint32_t;
 

@@ -9,8 +9,7 @@ namespace tavrilo {
 // the highlight.
 Outcome SelectBottomCell(Game& game, int column);
 
-// Remembers the back colours of the eight bottom-row labels: after every
-// drawing of the board, and at every selection that paints the highlight.
+// Remembers how the eight bottom cells look now, for a move to give back.
 void SaveBottomColours(Game& game);
 
 // Applies the cell under the cursor to the score if the gate is open, then

@@ -8,9 +8,6 @@
 namespace tavrilo {
 
 namespace {
-constexpr const char* kLeftCaption = "Left";
-constexpr const char* kRightCaption = "Right";
-
 // Every event after the program has ended is lost with it.
 template <typename Handler>
 Outcome UnlessEnded(Game& game, Handler handler) {
@@ -19,45 +16,41 @@ Outcome UnlessEnded(Game& game, Handler handler) {
 }
 }  // namespace
 
-void Form1Load(Game& game) {
-  GameState& state = game.state;
-  state.HighlightPlaced = kHighlightNotPlaced;
-  state.ScoreGate = kGateOpen;
-  state.SpeedDirection = kSpeedingUp;
-  for (int col = 0; col < kShownColumns; ++col) state.SavedColours[col] = 0;
+Game StartedGame() {
+  Game game;
   FillBoard(game);
   RenderBoard(game);
-  state.TickCount = 0;
+  return game;
 }
 
-Outcome Form1KeyDown(Game& game) {
+Outcome KeyDown(Game& game) {
   return UnlessEnded(game, [&] {
-    if (game.keys.Query(kVirtualKeyLeft) != 0) {
-      game.controls.Form1.caption = kLeftCaption;
+    if (game.keys.IsDownOrWasPressed(kVirtualKeyLeft)) {
+      game.title = TitleShows::Left;
       return MoveCursorLeft(game);
     }
-    if (game.keys.Query(kVirtualKeyRight) != 0) {
-      game.controls.Form1.caption = kRightCaption;
+    if (game.keys.IsDownOrWasPressed(kVirtualKeyRight)) {
+      game.title = TitleShows::Right;
       return MoveCursorRight(game);
     }
     return Outcome::Continue;
   });
 }
 
-Outcome BottomCellClick(Game& game, int column) {
+Outcome ClickBottomCell(Game& game, int column) {
   return UnlessEnded(game, [&] {
-    if (column < 0 || column >= kShownColumns) return Outcome::Continue;
+    if (column < 0 || column >= kColumns) return Outcome::Continue;
     return SelectBottomCell(game, column);
   });
 }
 
-Outcome Frame1Click(Game& game) {
+Outcome ClickBoardFrame(Game& game) {
   return UnlessEnded(game, [&] { return ScrollStep(game); });
 }
 
-Outcome Timer1Tick(Game& game) {
+Outcome Tick(Game& game) {
   return UnlessEnded(game, [&] {
-    if (!game.controls.Timer1.enabled) return Outcome::Continue;
+    if (!game.clockRunning) return Outcome::Continue;
     return ClockTick(game);
   });
 }
@@ -67,11 +60,5 @@ void PressKey(Game& game, int virtualKey) { game.keys.Press(virtualKey); }
 void ReleaseKey(Game& game, int virtualKey) { game.keys.Release(virtualKey); }
 
 void ReleaseAllKeys(Game& game) { game.keys.ReleaseAll(); }
-
-Game StartedGame() {
-  Game game;
-  Form1Load(game);
-  return game;
-}
 
 }  // namespace tavrilo

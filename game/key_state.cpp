@@ -2,13 +2,6 @@
 
 namespace tavrilo {
 
-namespace {
-// What the platform's query reports: the high bit while down, the low bit
-// when pressed since the previous query.
-constexpr std::uint16_t kDownBit = 0x8000;
-constexpr std::uint16_t kPressedSinceBit = 0x0001;
-}  // namespace
-
 KeyStateQuery::Key* KeyStateQuery::Find(int virtualKey) {
   if (virtualKey == kVirtualKeyLeft) return &left_;
   if (virtualKey == kVirtualKeyRight) return &right_;
@@ -31,14 +24,12 @@ void KeyStateQuery::ReleaseAll() {
   right_.down = false;
 }
 
-std::int16_t KeyStateQuery::Query(int virtualKey) {
+bool KeyStateQuery::IsDownOrWasPressed(int virtualKey) {
   Key* key = Find(virtualKey);
-  if (key == nullptr) return 0;
-  std::uint16_t state = 0;
-  if (key->down) state |= kDownBit;
-  if (key->pressedSinceQuery) state |= kPressedSinceBit;
+  if (key == nullptr) return false;
+  const bool pressed = key->down || key->pressedSinceQuery;
   key->pressedSinceQuery = false;
-  return static_cast<std::int16_t>(state);
+  return pressed;
 }
 
 }  // namespace tavrilo

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <cstdint>
-
 namespace tavrilo {
 
 inline constexpr int kVirtualKeyLeft = 0x25;
@@ -19,9 +17,9 @@ class KeyStateQuery {
   // will come for them.
   void ReleaseAll();
 
-  // Nonzero while the key is down or when it was pressed since the previous
-  // query of it; clears the "pressed since" part.
-  std::int16_t Query(int virtualKey);
+  // Whether the key is down or was pressed since the previous query of it;
+  // forgets that press.
+  bool IsDownOrWasPressed(int virtualKey);
 
   bool operator==(const KeyStateQuery&) const = default;
 

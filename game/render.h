@@ -4,18 +4,12 @@
 
 namespace tavrilo {
 
-// Copies the look of the cell at the render position into the style buffer.
-void LoadCellStyle(Game& game);
-
-// Draws all 40 shown cells into their labels through the style buffer, then
-// remembers the bottom row's colours as drawn.
+// Draws every shown cell from its code: the bottom row loses its highlight,
+// and its colours as drawn are the ones a move gives back.
 void RenderBoard(Game& game);
 
 // Paints the bottom cell under the cursor blue.
 void HighlightCursorCell(Game& game);
-
-// Shows as many tick bar segments as ticks remain before the next scroll.
-void UpdateTickBar(Game& game);
 
 // Raises the five level numbers by one.
 void AdvanceLevelNumbers(Game& game);

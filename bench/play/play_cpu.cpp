@@ -13,6 +13,7 @@
 #include <cstdlib>
 
 #include "bench/bench_games.h"
+#include "tests/support/main_window_probe.h"
 #include "ui/main/game_application.h"
 #include "ui/main/main_window.h"
 
@@ -21,10 +22,10 @@ namespace {
 
 constexpr int kDefaultSeconds = 20;
 constexpr int kWarmUpMs = 1000;
-constexpr std::int32_t kFastestInterval = 50;
-constexpr std::int16_t kLastTickBeforeScroll = 7;
+constexpr int kFastestPaceMs = 50;
+constexpr int kLastTickBeforeScroll = 7;
 // Above 2500 points every scroll swings the pace instead of resetting it.
-constexpr const char* kSwingingScore = "3000";
+constexpr std::int64_t kSwingingScore = 3000;
 
 struct Usage {
   double cpuMs;
@@ -40,8 +41,8 @@ Usage ProcessUsage() {
 
 Game FastestGame() {
   Game game = PlayingGame();
-  game.controls.Label[kScoreLabel].caption = kSwingingScore;
-  game.controls.Timer1.interval = kFastestInterval;
+  game.score = kSwingingScore;
+  game.paceMs = kFastestPaceMs;
   return game;
 }
 
@@ -52,9 +53,9 @@ Game FastestGame() {
 void HoldFastestPace(MainWindow& window) {
   auto& game = const_cast<Game&>(window.game());
   KeepNextScrollHarmless(game);
-  if (game.state.TickCount != kLastTickBeforeScroll) return;
-  game.controls.Timer1.interval = kFastestInterval + kFastestInterval;
-  game.state.SpeedDirection = kSpeedingUp;
+  if (game.ticks != kLastTickBeforeScroll) return;
+  game.paceMs = kFastestPaceMs + kFastestPaceMs;
+  game.swing = PaceSwing::Faster;
 }
 
 void UseDisplayGiven() {
@@ -75,7 +76,7 @@ int main(int argc, char** argv) {
   MainWindow window(FastestGame());
   int ticks = 0;
   // Connected after the window's own handler, so it sees each tick's outcome.
-  QObject::connect(&window.clock(), &GameClock::ticked, &window, [&] {
+  QObject::connect(&testing::MainWindowProbe(window).Clock(), &GameClock::ticked, &window, [&] {
     ++ticks;
     HoldFastestPace(window);
   });
@@ -95,7 +96,7 @@ int main(int argc, char** argv) {
       std::printf(
           "{\"seconds\":%.2f,\"cpu_ms\":%.1f,\"cpu_percent\":%.3f,\"ticks\":%d,\"interval_ms\":%d,"
           "\"voluntary_switches\":%ld,\"ended\":%s}\n",
-          wallMs / 1e3, cpuMs, 100 * cpuMs / wallMs, ticks - ticksAtStart, window.clock().interval(),
+          wallMs / 1e3, cpuMs, 100 * cpuMs / wallMs, ticks - ticksAtStart, window.game().paceMs,
           end.voluntarySwitches - start.voluntarySwitches, window.game().ended ? "true" : "false");
       QCoreApplication::quit();
     });

@@ -40,7 +40,6 @@ constexpr Twips kFrameCaption{120, 0, 900, 195};
 constexpr Twips kLogo{3600, 240, 2715, 660};
 constexpr Twips kTitle{660, 240, 3255, 255};
 constexpr Twips kScore{3900, 240, 1095, 255};
-constexpr Twips kStyleBuffer{5160, 2520, 135, 135};
 constexpr Twips kWebLink{720, 2760, 615, 255};
 
 constexpr int kColumns = 8;
@@ -162,9 +161,6 @@ void AddBoard(QWidget* frame) {
     const Twips at{kTickLeft + kTickPitch * i, kTickTop, kTickWidth, kTickHeight};
     OpaqueLabel(QString(), at, i == 0 ? kTickFirst : kTickOther, Qt::black, frame);
   }
-  // The style buffer lies outside the frame's clip and is never seen.
-  auto* styleBuffer = new QLabel(frame);
-  styleBuffer->setGeometry(kStyleBuffer.Pixels());
 }
 
 void AddLevels(QWidget* window) {

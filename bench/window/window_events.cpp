@@ -1,72 +1,61 @@
 // Each event through the real main window on the offscreen platform, with
 // the repaint it causes: the event goes to the native window, the game runs,
-// the window takes the game's controls over, and the dirty part of the
+// the window paints the game's scene, and the dirty part of the
 // window is painted into the backing store and flushed before the next
 // event. Counters tell how many labels each event changed and repainted,
 // and how many repainted needlessly: neither their look nor the part of
 // them left uncovered by their neighbours had changed. Paints are counted
 // by an event filter on the labels and the frame, only while the census
-// runs, so that the timed events go through the window alone. The tick bar,
-// one widget for its seven segments, counts as one label.
+// runs, so that the timed events go through the window alone.
 
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
 #include <QRegion>
 #include <array>
+#include <vector>
 
 #include "bench/bench_games.h"
+#include "tests/support/main_window_probe.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
-#include "ui/main/tick_bar_view.h"
 #include "window_rig.h"
 
 namespace tavrilo::bench {
 namespace {
 
+using testing::MainWindowProbe;
 using testing::PaintCounter;
 
 constexpr int kCensusEvents = 64;
 
-bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
-
-bool IsCellLabel(int n) {
-  return n >= CellLabelNumber(0, 0) && n <= CellLabelNumber(kShownColumns - 1, kShownRows - 1);
-}
-
 struct LabelSnapshot {
-  std::array<LabelControl, kHighestLabelNumber + 1> shown;
-  std::array<QRegion, kHighestLabelNumber + 1> uncovered;
-  std::array<int, kHighestLabelNumber + 1> paints{};
-  std::array<LabelControl, kTickSegments> tickBarShown;
-  QRegion tickBarUncovered;
-  int tickBarPaints = 0;
+  std::vector<LabelShows> shown;
+  std::vector<QRegion> uncovered;
+  std::vector<int> paints;
+  std::vector<bool> isCell;
   int framePaints = 0;
 };
 
 LabelSnapshot Snapshot(const MainWindow& window, const PaintCounter& paints) {
+  const MainWindowProbe probe(window);
   LabelSnapshot snapshot;
-  for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    if (IsTickSegment(n)) continue;
-    snapshot.shown[n] = window.label(n).shown();
-    snapshot.uncovered[n] = window.label(n).visibleRegion();
-    snapshot.paints[n] = paints.paints(window.label(n));
+  for (const LabelView* label : probe.Labels()) {
+    snapshot.shown.push_back(label->shown());
+    snapshot.uncovered.push_back(label->visibleRegion());
+    snapshot.paints.push_back(paints.paints(*label));
+    snapshot.isCell.push_back(label->place().role == LabelRole::Cell);
   }
-  for (int i = 0; i < kTickSegments; ++i) snapshot.tickBarShown[i] = window.tickBar().segment(i);
-  snapshot.tickBarUncovered = window.tickBar().visibleRegion();
-  snapshot.tickBarPaints = paints.paints(window.tickBar());
-  snapshot.framePaints = paints.paints(window.frame());
+  snapshot.framePaints = paints.paints(probe.Frame());
   return snapshot;
 }
 
 void WatchPaints(PaintCounter& paints, MainWindow& window) {
-  for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    if (!IsTickSegment(n)) paints.Watch(window.label(n));
-  }
-  paints.Watch(window.tickBar());
-  paints.Watch(window.frame());
+  const MainWindowProbe probe(window);
+  for (LabelView* label : probe.Labels()) paints.Watch(*label);
+  paints.Watch(probe.Frame());
 }
 
 struct Census {
@@ -77,22 +66,15 @@ struct Census {
   int framePaints = 0;
 
   void Add(const LabelSnapshot& before, const LabelSnapshot& after) {
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      if (IsTickSegment(n)) continue;
+    for (std::size_t n = 0; n < after.shown.size(); ++n) {
       const bool labelChanged = after.shown[n] != before.shown[n];
       const bool uncoveredChanged = after.uncovered[n] != before.uncovered[n];
       const bool labelPainted = after.paints[n] != before.paints[n];
       changed += labelChanged ? 1 : 0;
       repainted += labelPainted ? 1 : 0;
-      cellsRepainted += labelPainted && IsCellLabel(n) ? 1 : 0;
+      cellsRepainted += labelPainted && after.isCell[n] ? 1 : 0;
       needlessRepaints += labelPainted && !labelChanged && !uncoveredChanged ? 1 : 0;
     }
-    const bool barChanged = after.tickBarShown != before.tickBarShown;
-    const bool barPainted = after.tickBarPaints != before.tickBarPaints;
-    changed += barChanged ? 1 : 0;
-    repainted += barPainted ? 1 : 0;
-    needlessRepaints +=
-        barPainted && !barChanged && after.tickBarUncovered == before.tickBarUncovered ? 1 : 0;
     framePaints += after.framePaints - before.framePaints;
   }
 };
@@ -106,6 +88,22 @@ void Report(benchmark::State& state, const Census& census) {
   state.counters["frame_repaints"] = perEvent(census.framePaints);
 }
 
+// The controls the events go to, found once per benchmark before it starts
+// so that no search of the window's children is timed.
+struct EventControls {
+  FrameView* frame = nullptr;
+  GameClock* clock = nullptr;
+  std::array<LabelView*, kColumns> bottomCells{};
+};
+EventControls controls;
+
+void FindControls(const MainWindow& window) {
+  const MainWindowProbe probe(window);
+  controls.frame = &probe.Frame();
+  controls.clock = &probe.Clock();
+  for (int col = 0; col < kColumns; ++col) controls.bottomCells[col] = &probe.Cell(col, 0);
+}
+
 // Counts what the event changes and repaints over a few untimed rounds,
 // then times it. rig prepares the game for the next event, as cheaply as
 // the core's benchmarks do. The first event, which also shows what rigging
@@ -113,6 +111,7 @@ void Report(benchmark::State& state, const Census& census) {
 template <typename Rig, typename Event>
 void RunEvent(benchmark::State& state, Game game, Rig rig, Event event) {
   MainWindow window(std::move(game));
+  FindControls(window);
   ShowAndPaint(window);
   rig(window);
   event(window);
@@ -138,14 +137,14 @@ void RunEvent(benchmark::State& state, Game game, Rig rig, Event event) {
   Report(state, census);
 }
 
-void ClickFrame(MainWindow& window) { Click(window.frame(), FrameSurfacePoint()); }
+void ClickFrame(MainWindow&) { Click(*controls.frame, FrameSurfacePoint()); }
 
-void ClickBottomCell(MainWindow& window, int column) {
-  LabelView& cell = window.label(CellLabelNumber(column, 0));
+void ClickBottomCell(MainWindow&, int column) {
+  LabelView& cell = *controls.bottomCells[column];
   Click(cell, cell.rect().center());
 }
 
-void Tick(MainWindow& window) { emit ClockOf(window).ticked(); }
+void Tick(MainWindow&) { emit controls.clock->ticked(); }
 
 void BM_Scroll(benchmark::State& state) {
   RunEvent(
@@ -175,7 +174,7 @@ void BM_BottomCellClick(benchmark::State& state) {
       state, PlayingGame(), [](MainWindow&) {},
       [&column](MainWindow& w) {
         ClickBottomCell(w, column);
-        column = (column + 1) % kShownColumns;
+        column = (column + 1) % kColumns;
       });
 }
 BENCHMARK(BM_BottomCellClick);
@@ -187,7 +186,7 @@ void BM_FirstBottomCellClick(benchmark::State& state) {
       [&column](MainWindow& w) {
         KeepBottomRowHarmless(GameOf(w));
         UndoSelection(GameOf(w), column);
-        column = (column + 1) % kShownColumns;
+        column = (column + 1) % kColumns;
       },
       [&column](MainWindow& w) { ClickBottomCell(w, column); });
 }
@@ -202,12 +201,12 @@ void BM_ClockTick(benchmark::State& state) {
 BENCHMARK(BM_ClockTick);
 
 void BM_ClockTickThatScrolls(benchmark::State& state) {
-  constexpr std::int16_t kLastTickBeforeScroll = 7;
+  constexpr int kLastTickBeforeScroll = 7;
   RunEvent(
       state, PlayingGame(),
       [](MainWindow& w) {
         KeepNextScrollHarmless(GameOf(w));
-        GameOf(w).state.TickCount = kLastTickBeforeScroll;
+        GameOf(w).ticks = kLastTickBeforeScroll;
       },
       Tick);
 }

@@ -33,8 +33,6 @@ void SendKey(MainWindow& window, QEvent::Type type, Qt::Key key) {
 
 Game& GameOf(MainWindow& window) { return const_cast<Game&>(window.game()); }
 
-GameClock& ClockOf(MainWindow& window) { return const_cast<GameClock&>(window.clock()); }
-
 void ShowAndPaint(MainWindow& window) {
   window.show();
   while (window.windowHandle() == nullptr || !window.windowHandle()->isExposed()) {

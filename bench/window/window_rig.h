@@ -20,7 +20,6 @@ namespace tavrilo::bench {
 // repetition does the same kind of work; the window shows the change at its
 // next event, as it would any change the game made.
 Game& GameOf(MainWindow& window);
-GameClock& ClockOf(MainWindow& window);
 
 // Shown on the offscreen platform and painted once.
 void ShowAndPaint(MainWindow& window);

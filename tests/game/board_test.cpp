@@ -15,27 +15,26 @@ TEST_F(BoardTest, ShiftMovesEveryRowDownAndKeepsTheIncomingRow) {
   ShiftRowsDown(game);
   for (int row = 0; row < kShownRows; ++row) EXPECT_EQ(Board(3, row), row + 2) << row;
   EXPECT_EQ(Board(3, kIncomingRow), 6);
-  EXPECT_EQ(Cell(3, 0).caption, kCellCodeTable[kPlusFiveCode].caption);
+  EXPECT_EQ(Look(3, 0), DrawnLook(kPlusFiveCode));
 }
 
 TEST_F(BoardTest, FirstScrollShowsTheNeverFilledRowAsCodeZero) {
-  ASSERT_EQ(Frame1Click(game), Outcome::Continue);
-  for (int col = 0; col < kShownColumns; ++col) {
+  ASSERT_EQ(ClickBoardFrame(game), Outcome::Continue);
+  for (int col = 0; col < kColumns; ++col) {
     EXPECT_EQ(Board(col, 4), 0);
-    EXPECT_EQ(Cell(col, 4), (LabelControl{"+1", cell_colours::kCream, kWindowTextColour, true}));
+    EXPECT_EQ(Look(col, 4), (CellLook{"+1", cell_colours::kCream, kWindowTextColour}));
   }
 }
 
 TEST_F(BoardTest, SecondScrollShowsTheRowDealtAtTheFirst) {
   FillBoardWith(kPlusOneCode);
   FillRow(kIncomingRow, 0);
-  ASSERT_EQ(Frame1Click(game), Outcome::Continue);
-  std::array<CellCode, kShownColumns> dealt{};
-  for (int col = 0; col < kShownColumns; ++col) dealt[col] = Board(col, kIncomingRow);
-  ASSERT_EQ(Frame1Click(game), Outcome::Continue);
-  for (int col = 0; col < kShownColumns; ++col) {
+  ASSERT_EQ(ClickBoardFrame(game), Outcome::Continue);
+  const BoardRow dealt = game.board[kIncomingRow];
+  ASSERT_EQ(ClickBoardFrame(game), Outcome::Continue);
+  for (int col = 0; col < kColumns; ++col) {
     EXPECT_EQ(Board(col, 4), dealt[col]);
-    EXPECT_EQ(Cell(col, 4).caption, kCellCodeTable[dealt[col]].caption);
+    EXPECT_EQ(Look(col, 4), DrawnLook(dealt[col]));
   }
 }
 
@@ -44,7 +43,7 @@ TEST_F(BoardTest, IncomingRowsDrawTheSameSequenceInEveryRun) {
   for (int scroll = 0; scroll < 30; ++scroll) {
     GenerateIncomingRow(game);
     GenerateIncomingRow(other);
-    EXPECT_EQ(game.state.Board, other.state.Board);
+    EXPECT_EQ(game.board, other.board);
   }
 }
 
@@ -53,22 +52,22 @@ std::array<int, kCellCodeCount> DealRows(Game& game, int rows) {
   std::array<int, kCellCodeCount> dealt{};
   for (int i = 0; i < rows; ++i) {
     GenerateIncomingRow(game);
-    for (int col = 0; col < kShownColumns; ++col) ++dealt[game.state.Board[col][kIncomingRow]];
+    for (const CellCode code : game.board[kIncomingRow]) ++dealt[code];
   }
   return dealt;
 }
 
 TEST_F(BoardTest, AtExactly4000NothingIsReplaced) {
-  Score() = "4000";
+  game.score = 4000;
   const auto dealt = DealRows(game, 50);
   EXPECT_GT(dealt[kSecondMinusFiveCode], 0);
   EXPECT_GT(dealt[kSecondMinusOneCode], 0);
-  EXPECT_EQ(game.controls.Frame1.caption, "Morvantel");
+  EXPECT_EQ(FrameCaption(), "Morvantel");
 }
 
 TEST_F(BoardTest, Above4000MinusFiveAndMinusOneTurnHarsh) {
   Game plainGame = game;  // the same generator state, at 1000 points
-  Score() = "4001";
+  game.score = 4001;
   const auto dealt = DealRows(game, 50);
   const auto plain = DealRows(plainGame, 50);
   EXPECT_EQ(dealt[kSecondMinusFiveCode], 0);
@@ -78,33 +77,27 @@ TEST_F(BoardTest, Above4000MinusFiveAndMinusOneTurnHarsh) {
   // The other "-5" and "-1" codes stay.
   EXPECT_EQ(dealt[kMinusFiveCode], plain[kMinusFiveCode]);
   EXPECT_EQ(dealt[kMinusOneCode], plain[kMinusOneCode]);
-  EXPECT_EQ(game.controls.Frame1.caption, "OK");
+  EXPECT_EQ(FrameCaption(), "OK");
 }
 
 TEST_F(BoardTest, RowsKeepTheCodesTheyWereDealtWith) {
   FillBoardWith(kPlusOneCode);
   Board(2, kIncomingRow) = 0;
-  Score() = "5000";
+  game.score = 5000;
   GenerateIncomingRow(game);
   const CellCode hard = Board(2, kIncomingRow);
-  Score() = "100";
+  game.score = 100;
   ShiftRowsDown(game);
   EXPECT_EQ(Board(2, 4), hard);
-  EXPECT_EQ(game.controls.Frame1.caption, "OK");
+  EXPECT_EQ(FrameCaption(), "OK");
 }
 
 TEST_F(BoardTest, FrameStaysOkAfterTheScoreFalls) {
-  Score() = "4500";
+  game.score = 4500;
   GenerateIncomingRow(game);
-  Score() = "0";
+  game.score = 0;
   for (int i = 0; i < 5; ++i) GenerateIncomingRow(game);
-  EXPECT_EQ(game.controls.Frame1.caption, "OK");
-}
-
-TEST_F(BoardTest, ColumnEightIsNeverTouched) {
-  FillBoardWith(kPlusOneCode);
-  for (int i = 0; i < 40 && !game.ended; ++i) (void)Frame1Click(game);
-  for (int row = 0; row < kBoardRows; ++row) EXPECT_EQ(Board(8, row), 0);
+  EXPECT_EQ(FrameCaption(), "OK");
 }
 
 }  // namespace

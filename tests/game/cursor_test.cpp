@@ -21,13 +21,13 @@ class CursorTest : public GameTest {
   // As between events in play: a cell has been applied and the gate is shut.
   void StartPlay(int column) {
     ASSERT_EQ(SelectBottomCell(game, column), Outcome::Continue);
-    ASSERT_EQ(game.state.ScoreGate, kGateClosed);
+    ASSERT_FALSE(game.scoreGateOpen);
   }
 };
 
 struct EffectCase {
   CellCode code;
-  const char* scoreBefore;
+  std::int64_t scoreBefore;
   const char* scoreAfter;
 };
 
@@ -39,83 +39,83 @@ class ScoreEffectTest : public GameTest, public ::testing::WithParamInterface<Ef
 
 TEST_P(ScoreEffectTest, AppliesTheCellUnderTheCursor) {
   Board(0, 0) = GetParam().code;
-  Score() = GetParam().scoreBefore;
+  game.score = GetParam().scoreBefore;
   ASSERT_EQ(ApplyCursorCell(game), Outcome::Continue);
   EXPECT_EQ(Score(), GetParam().scoreAfter);
-  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
-  EXPECT_TRUE(game.controls.Timer1.enabled);
+  EXPECT_FALSE(game.scoreGateOpen);
+  EXPECT_TRUE(game.clockRunning);
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryCode, ScoreEffectTest,
-                         ::testing::Values(EffectCase{0, "1000", "1001"}, EffectCase{1, "1000", "999"},
-                                           EffectCase{2, "1000", "1005"}, EffectCase{3, "0", "-5"},
-                                           EffectCase{4, "1000", "1010"}, EffectCase{5, "1000", "990"},
-                                           EffectCase{6, "1000", "1015"}, EffectCase{7, "1000", "985"},
-                                           EffectCase{8, "1000", "1025"}, EffectCase{9, "1000", "1500"},
-                                           EffectCase{10, "1000", "1100"}, EffectCase{11, "100", "-100"},
-                                           EffectCase{12, "4321", "0"}, EffectCase{13, "-77", "0"},
-                                           EffectCase{15, "1000", "990"}, EffectCase{16, "1000", "995"},
-                                           EffectCase{17, "1000", "999"}, EffectCase{18, "-1", "0"},
-                                           EffectCase{19, "1000", "1005"}, EffectCase{20, "1000", "975"}),
-                         [](const auto& info) {
-                           return "Code" + std::to_string(info.param.code) + "At" +
-                                  CaseName(info.param.scoreBefore);
-                         });
+INSTANTIATE_TEST_SUITE_P(
+    EveryCode, ScoreEffectTest,
+    ::testing::Values(EffectCase{0, 1000, "1001"}, EffectCase{1, 1000, "999"}, EffectCase{2, 1000, "1005"},
+                      EffectCase{3, 0, "-5"}, EffectCase{4, 1000, "1010"}, EffectCase{5, 1000, "990"},
+                      EffectCase{6, 1000, "1015"}, EffectCase{7, 1000, "985"}, EffectCase{8, 1000, "1025"},
+                      EffectCase{9, 1000, "1500"}, EffectCase{10, 1000, "1100"}, EffectCase{11, 100, "-100"},
+                      EffectCase{12, 4321, "0"}, EffectCase{13, -77, "0"}, EffectCase{15, 1000, "990"},
+                      EffectCase{16, 1000, "995"}, EffectCase{17, 1000, "999"}, EffectCase{18, -1, "0"},
+                      EffectCase{19, 1000, "1005"}, EffectCase{20, 1000, "975"}),
+    [](const auto& info) {
+      return "Code" + std::to_string(info.param.code) + "At" +
+             CaseName(std::to_string(info.param.scoreBefore));
+    });
 
 TEST_F(CursorTest, EndCellEndsTheProgramWithoutTouchingTheScore) {
   Board(2, 0) = kEndCode;
   EXPECT_EQ(SelectBottomCell(game, 2), Outcome::ProgramEnded);
   EXPECT_TRUE(game.ended);
   EXPECT_EQ(Score(), "1000");
-  EXPECT_FALSE(game.controls.Timer1.enabled);
+  EXPECT_FALSE(game.clockRunning);
   const Game after = game;
-  EXPECT_EQ(Frame1Click(game), Outcome::ProgramEnded);
+  EXPECT_EQ(ClickBoardFrame(game), Outcome::ProgramEnded);
   EXPECT_EQ(game, after);
 }
 
 TEST_F(CursorTest, ClosedGateAppliesNothingButStartsTheClock) {
-  game.state.ScoreGate = kGateClosed;
-  const Game before = game;
+  game.scoreGateOpen = false;
+  Game expected = game;
+  expected.clockRunning = true;
   ASSERT_EQ(ApplyCursorCell(game), Outcome::Continue);
-  EXPECT_EQ(game.state, before.state);
-  EXPECT_EQ(Score(), "1000");
-  EXPECT_TRUE(game.controls.Timer1.enabled);
+  EXPECT_EQ(game, expected);
 }
 
 TEST_F(CursorTest, FirstClickSavesColoursHighlightsAndApplies) {
-  const Form1Controls before = game.controls;
   ASSERT_EQ(SelectBottomCell(game, 3), Outcome::Continue);
-  for (int col = 0; col < kShownColumns; ++col) {
-    EXPECT_EQ(game.state.SavedColours[col], before.Label[7 + col].backColour);
+  for (int col = 0; col < kColumns; ++col) {
+    const Colour drawn = DrawnLook(Board(col, 0)).backColour;
+    EXPECT_EQ(Look(col, 0).backColour, col == 3 ? kHighlightColour : drawn) << "column " << col;
   }
-  EXPECT_EQ(Cell(3, 0).backColour, kHighlightColour);
   EXPECT_EQ(Score(), "995");
-  EXPECT_EQ(game.state.CursorCol, 3);
-  EXPECT_EQ(game.state.HighlightPlaced, kHighlightPlaced);
-  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
-  EXPECT_TRUE(game.controls.Timer1.enabled);
+  EXPECT_EQ(game.cursorColumn, 3);
+  EXPECT_TRUE(game.highlightPlaced);
+  EXPECT_FALSE(game.scoreGateOpen);
+  EXPECT_TRUE(game.clockRunning);
+  // The colours saved are the row as it was before the highlight.
+  PressKey(game, kVirtualKeyRight);
+  ASSERT_EQ(KeyDown(game), Outcome::Continue);
+  EXPECT_EQ(Look(3, 0), DrawnLook(Board(3, 0)));
 }
 
 TEST_F(CursorTest, LaterClickOnlyChoosesTheColumnForTheNextScroll) {
   StartPlay(3);
-  const Game before = game;
+  const Scene before = SceneOf(game);
   ASSERT_EQ(SelectBottomCell(game, 7), Outcome::Continue);
-  EXPECT_EQ(game.state.CursorCol, 7);
-  EXPECT_EQ(Score(), before.controls.Label[kScoreLabel].caption);
-  EXPECT_EQ(game.controls.Label, before.controls.Label);
-  EXPECT_EQ(game.state.SavedColours, before.state.SavedColours);
+  EXPECT_EQ(game.cursorColumn, 7);
+  Scene expected = before;
+  expected.cursorColumn = 7;
+  EXPECT_EQ(SceneOf(game), expected);
 
   // The scroll brings row 1 down: all "+1", column 7 highlighted.
   ASSERT_EQ(ScrollStep(game), Outcome::Continue);
-  EXPECT_EQ(Cell(7, 0).backColour, kHighlightColour);
-  EXPECT_EQ(Cell(3, 0).backColour, cell_colours::kCream);
+  EXPECT_EQ(Look(7, 0).backColour, kHighlightColour);
+  EXPECT_EQ(Look(3, 0).backColour, cell_colours::kCream);
   EXPECT_EQ(Score(), "996");
 }
 
 struct MoveCase {
-  std::int16_t from;
-  std::int16_t leftTo;
-  std::int16_t rightTo;
+  int from;
+  int leftTo;
+  int rightTo;
 };
 
 TEST_F(CursorTest, MovesWrapAroundTheRow) {
@@ -123,14 +123,13 @@ TEST_F(CursorTest, MovesWrapAroundTheRow) {
   for (const MoveCase c : cases) {
     for (const bool left : {true, false}) {
       Game g = game;
-      g.state.HighlightPlaced = kHighlightPlaced;
-      g.state.ScoreGate = kGateClosed;
-      g.state.CursorCol = c.from;
+      g.highlightPlaced = true;
+      g.scoreGateOpen = false;
+      g.cursorColumn = c.from;
       ASSERT_EQ(left ? MoveCursorLeft(g) : MoveCursorRight(g), Outcome::Continue);
-      const std::int16_t to = left ? c.leftTo : c.rightTo;
-      EXPECT_EQ(g.state.CursorCol, to) << c.from << (left ? " left" : " right");
-      EXPECT_EQ(g.state.SavedCursorCol, to);
-      EXPECT_EQ(g.controls.Label[7 + to].backColour, kHighlightColour);
+      const int to = left ? c.leftTo : c.rightTo;
+      EXPECT_EQ(g.cursorColumn, to) << c.from << (left ? " left" : " right");
+      EXPECT_EQ(SceneOf(g).cells[0][to].backColour, kHighlightColour);
     }
   }
 }
@@ -139,40 +138,38 @@ TEST_F(CursorTest, MoveWithTheGateClosedAppliesTheDestinationOnce) {
   StartPlay(0);                                        // "+10": 1010
   ASSERT_EQ(MoveCursorLeft(game), Outcome::Continue);  // onto "T"
   EXPECT_EQ(Score(), "1510");
-  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
-  EXPECT_EQ(game.state.HighlightPlaced, kHighlightPlaced);
+  EXPECT_FALSE(game.scoreGateOpen);
+  EXPECT_TRUE(game.highlightPlaced);
 }
 
 TEST_F(CursorTest, MoveRestoresTheLeftCellAndSavesAfterTheRestore) {
   StartPlay(2);
-  const Colour creamOfColumnTwo = game.state.SavedColours[2];
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
-  EXPECT_EQ(Cell(2, 0).backColour, creamOfColumnTwo);
-  EXPECT_EQ(Cell(3, 0).backColour, kHighlightColour);
-  // The save ran after the restore and before the highlight.
-  EXPECT_EQ(game.state.SavedColours[2], creamOfColumnTwo);
-  EXPECT_EQ(game.state.SavedColours[3], cell_colours::kCream);
+  EXPECT_EQ(Look(2, 0).backColour, cell_colours::kCream);
+  EXPECT_EQ(Look(3, 0).backColour, kHighlightColour);
+  // The save ran after the restore and before the highlight: moving back
+  // and on again leaves no highlight behind.
+  ASSERT_EQ(MoveCursorLeft(game), Outcome::Continue);
+  EXPECT_EQ(Look(3, 0).backColour, cell_colours::kCream);
+  EXPECT_EQ(Look(2, 0).backColour, kHighlightColour);
 }
 
 TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
   Board(0, 0) = kTreasureCode;
-  RenderBoard(game);
-  const Colour drawnColumnZero = Cell(0, 0).backColour;
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);  // onto "-1"
   EXPECT_EQ(Score(), "999");
-  EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
-  EXPECT_EQ(Cell(1, 0).backColour, kHighlightColour);
-  EXPECT_EQ(game.state.SavedColours[0], drawnColumnZero);
-  EXPECT_EQ(game.state.ScoreGate, kGateClosed);
+  EXPECT_EQ(Look(0, 0), DrawnLook(kTreasureCode));
+  EXPECT_EQ(Look(1, 0).backColour, kHighlightColour);
+  EXPECT_FALSE(game.scoreGateOpen);
 }
 
 TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
-  Board(0, 1) = kZeroCode;                          // comes down into column 0
-  ASSERT_EQ(Frame1Click(game), Outcome::Continue);  // and is highlighted there
+  Board(0, 1) = kZeroCode;                              // comes down into column 0
+  ASSERT_EQ(ClickBoardFrame(game), Outcome::Continue);  // and is highlighted there
   const Colour drawnColumnZero = kCellCodeTable[kZeroCode].backColour;
-  ASSERT_EQ(Cell(0, 0).backColour, kHighlightColour);
+  ASSERT_EQ(Look(0, 0).backColour, kHighlightColour);
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
-  EXPECT_EQ(Cell(0, 0).backColour, drawnColumnZero);
+  EXPECT_EQ(Look(0, 0).backColour, drawnColumnZero);
 }
 
 // The cell left by a move takes the colour of the cell that stands there
@@ -181,27 +178,25 @@ TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourOfTheCellNowThere) {
   const CellCode broughtDown[] = {kTreasureCode, kZeroCode, kMinusFiveCode};
   for (const CellCode code : broughtDown) {
     Game g = game;
-    g.state.Board[1][1] = code;
+    g.board[1][1] = code;
     ASSERT_EQ(SelectBottomCell(g, 1), Outcome::Continue);
     ASSERT_EQ(ScrollStep(g), Outcome::Continue);
-    ASSERT_EQ(g.controls.Label[CellLabelNumber(1, 0)].caption, kCellCodeTable[code].caption);
+    ASSERT_EQ(SceneOf(g).cells[0][1].caption, kCellCodeTable[code].caption);
     ASSERT_EQ(MoveCursorRight(g), Outcome::Continue);
-    const LabelControl& left = g.controls.Label[CellLabelNumber(1, 0)];
-    EXPECT_EQ(left.backColour, kCellCodeTable[code].backColour) << "code " << int(code);
-    EXPECT_EQ(left.foreColour, kCellCodeTable[code].foreColour) << "code " << int(code);
+    EXPECT_EQ(SceneOf(g).cells[0][1], DrawnLook(code)) << "code " << int(code);
   }
 }
 
 TEST_F(CursorTest, EndInsideAMoveStopsTheMove) {
   StartPlay(0);
   Board(1, 0) = kEndCode;
-  const std::string score = Score();
+  const std::int64_t score = game.score;
   EXPECT_EQ(MoveCursorRight(game), Outcome::ProgramEnded);
   // The gate was shut, so the selection inside the move applied nothing;
   // the move's own application hit "End" and stopped before closing the gate.
   EXPECT_TRUE(game.ended);
-  EXPECT_EQ(Score(), score);
-  EXPECT_EQ(game.state.ScoreGate, kGateOpen);
+  EXPECT_EQ(game.score, score);
+  EXPECT_TRUE(game.scoreGateOpen);
 }
 
 }  // namespace

@@ -1,96 +1,94 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <vector>
+
 #include "game/key_state.h"
-#include "game/render.h"
 #include "game_fixture.h"
 
 namespace tavrilo::testing {
 namespace {
 
-TEST(KeyStateQuery, ReportsDownAndPressedSinceTheLastQuery) {
-  KeyStateQuery keys;
-  EXPECT_EQ(keys.Query(kVirtualKeyLeft), 0);
-  keys.Press(kVirtualKeyLeft);
-  EXPECT_NE(keys.Query(kVirtualKeyLeft), 0);
-  EXPECT_NE(keys.Query(kVirtualKeyLeft), 0);  // still down
-  keys.Release(kVirtualKeyLeft);
-  EXPECT_EQ(keys.Query(kVirtualKeyLeft), 0);
+// One step of what the keyboard does: a key going down or up, the keyboard
+// going elsewhere, or a key-down event reaching the game.
+struct KeyStep {
+  enum Kind { Press, Release, ReleaseAll, KeyDownEvent } kind;
+  int virtualKey = 0;
+};
+constexpr int kLeft = kVirtualKeyLeft;
+constexpr int kRight = kVirtualKeyRight;
+constexpr int kUntracked = 0x41;  // "A"
 
-  // A tap between two queries still counts once.
-  keys.Press(kVirtualKeyRight);
-  keys.Release(kVirtualKeyRight);
-  EXPECT_NE(keys.Query(kVirtualKeyRight), 0);
-  EXPECT_EQ(keys.Query(kVirtualKeyRight), 0);
+struct KeyCase {
+  std::string_view name;
+  std::vector<KeyStep> steps;
+  int cursorAfter;  // from column 3
+  std::string_view titleAfter;
+};
 
-  // Losing the keyboard lets go of held keys; a stray release changes nothing.
-  keys.Press(kVirtualKeyLeft);
-  (void)keys.Query(kVirtualKeyLeft);
-  keys.ReleaseAll();
-  EXPECT_EQ(keys.Query(kVirtualKeyLeft), 0);
-  keys.Release(kVirtualKeyRight);
-  EXPECT_EQ(keys.Query(kVirtualKeyRight), 0);
-}
+void PrintTo(const KeyCase& c, std::ostream* out) { *out << c.name; }
 
-class KeyDownTest : public GameTest {
+class KeyDownTest : public GameTest, public ::testing::WithParamInterface<KeyCase> {
  protected:
   void SetUp() override {
     FillBoardWith(kPlusOneCode);
-    RenderBoard(game);
-    ASSERT_EQ(BottomCellClick(game, 3), Outcome::Continue);
-  }
-  Outcome PressAndKeyDown(int virtualKey) {
-    PressKey(game, virtualKey);
-    return Form1KeyDown(game);
+    ASSERT_EQ(ClickBottomCell(game, 3), Outcome::Continue);
+    ASSERT_EQ(Tick(game), Outcome::Continue);  // the title shows the pace
   }
 };
 
-TEST_F(KeyDownTest, ArrowsMoveAndNameThemselvesInTheTitle) {
-  ASSERT_EQ(PressAndKeyDown(kVirtualKeyLeft), Outcome::Continue);
-  EXPECT_EQ(game.state.CursorCol, 2);
-  EXPECT_EQ(game.controls.Form1.caption, "Left");
-  ReleaseKey(game, kVirtualKeyLeft);
-  ASSERT_EQ(PressAndKeyDown(kVirtualKeyRight), Outcome::Continue);
-  EXPECT_EQ(game.state.CursorCol, 3);
-  EXPECT_EQ(game.controls.Form1.caption, "Right");
+TEST_P(KeyDownTest, MovesAsTheKeyStateQuerySees) {
+  for (const KeyStep& step : GetParam().steps) {
+    switch (step.kind) {
+      case KeyStep::Press:
+        PressKey(game, step.virtualKey);
+        break;
+      case KeyStep::Release:
+        ReleaseKey(game, step.virtualKey);
+        break;
+      case KeyStep::ReleaseAll:
+        ReleaseAllKeys(game);
+        break;
+      case KeyStep::KeyDownEvent:
+        ASSERT_EQ(KeyDown(game), Outcome::Continue);
+        break;
+    }
+  }
+  EXPECT_EQ(game.cursorColumn, GetParam().cursorAfter);
+  EXPECT_EQ(Title(), GetParam().titleAfter);
 }
 
-TEST_F(KeyDownTest, LeftWinsWhenBothAreHeldAndRightIsNotQueried) {
-  PressKey(game, kVirtualKeyRight);
-  ASSERT_EQ(PressAndKeyDown(kVirtualKeyLeft), Outcome::Continue);
-  ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
-  EXPECT_EQ(game.state.CursorCol, 1);
-  // Right's press is still pending: it counts once Left is up.
-  ReleaseKey(game, kVirtualKeyLeft);
-  ReleaseKey(game, kVirtualKeyRight);
-  ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
-  EXPECT_EQ(game.state.CursorCol, 2);
-  EXPECT_EQ(game.controls.Form1.caption, "Right");
-}
+constexpr KeyStep Down(int key) { return {KeyStep::Press, key}; }
+constexpr KeyStep Up(int key) { return {KeyStep::Release, key}; }
+constexpr KeyStep Event() { return {KeyStep::KeyDownEvent}; }
+constexpr KeyStep LoseKeyboard() { return {KeyStep::ReleaseAll}; }
 
-TEST_F(KeyDownTest, AnyKeyMovesWhileAnArrowIsHeld) {
-  ASSERT_EQ(PressAndKeyDown(kVirtualKeyLeft), Outcome::Continue);
-  ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);  // another key, Left still down
-  EXPECT_EQ(game.state.CursorCol, 1);
-}
+INSTANTIATE_TEST_SUITE_P(
+    Keys, KeyDownTest,
+    ::testing::Values(
+        KeyCase{"LeftMovesLeftAndNamesItself", {Down(kLeft), Event()}, 2, "Left"},
+        KeyCase{"RightMovesRightAndNamesItself", {Down(kRight), Event()}, 4, "Right"},
+        KeyCase{
+            "AnotherKeyMovesWhileLeftIsHeld", {Down(kLeft), Event(), Down(kUntracked), Event()}, 1, "Left"},
+        KeyCase{"LeftWinsWhileBothAreHeld", {Down(kRight), Down(kLeft), Event(), Event()}, 1, "Left"},
+        // Right's press is still pending after Left took both events: it
+        // counts once, at the next event, when both are up.
+        KeyCase{"APendingPressCountsOnce",
+                {Down(kRight), Down(kLeft), Event(), Event(), Up(kLeft), Up(kRight), Event(), Event()},
+                2,
+                "Right"},
+        KeyCase{"APressMadeAwayCountsAtTheNextKeyDown", {Down(kRight), Up(kRight), Event()}, 4, "Right"},
+        KeyCase{"AnotherKeyAloneChangesNothing", {Down(kUntracked), Event()}, 3, "500"},
+        KeyCase{"ReleasedKeysStopMoving", {Down(kLeft), Event(), Up(kLeft), Event()}, 2, "Left"},
+        KeyCase{
+            "LosingTheKeyboardLetsGoOfHeldKeys", {Down(kLeft), Event(), LoseKeyboard(), Event()}, 2, "Left"},
+        KeyCase{"AStrayReleaseChangesNothing", {Up(kRight), Event()}, 3, "500"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(KeyDownTest, AnotherKeyAloneChangesNothing) {
-  game.controls.Form1.caption = "500";
+TEST_F(GameTest, BottomClicksOutsideTheRowAreIgnored) {
   const Game before = game;
-  ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
-  EXPECT_EQ(game, before);
-}
-
-TEST_F(KeyDownTest, APressMadeAwayCountsAtTheNextKeyDown) {
-  PressKey(game, kVirtualKeyRight);
-  ReleaseKey(game, kVirtualKeyRight);
-  ASSERT_EQ(Form1KeyDown(game), Outcome::Continue);
-  EXPECT_EQ(game.state.CursorCol, 4);
-}
-
-TEST_F(KeyDownTest, BottomClicksOutsideTheRowAreIgnored) {
-  const Game before = game;
-  ASSERT_EQ(BottomCellClick(game, 8), Outcome::Continue);
-  ASSERT_EQ(BottomCellClick(game, -1), Outcome::Continue);
+  ASSERT_EQ(ClickBottomCell(game, kColumns), Outcome::Continue);
+  ASSERT_EQ(ClickBottomCell(game, -1), Outcome::Continue);
   EXPECT_EQ(game, before);
 }
 

@@ -168,10 +168,10 @@ std::optional<std::string> KeySafeToHold(int presses) {
     Game game = StartedGame();
     bool going = true;
     PressKey(game, virtualKey);
-    for (int press = 0; press < presses && going; ++press) going = Form1KeyDown(game) == Outcome::Continue;
+    for (int press = 0; press < presses && going; ++press) going = KeyDown(game) == Outcome::Continue;
     ReleaseKey(game, virtualKey);
     for (int tick = 0; tick < 2 * kClockTicksPerScroll && going; ++tick)
-      going = Timer1Tick(game) == Outcome::Continue;
+      going = Tick(game) == Outcome::Continue;
     if (going) return key;
   }
   return std::nullopt;

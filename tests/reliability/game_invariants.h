@@ -7,6 +7,7 @@
 
 #include "game/cell_codes.h"
 #include "game/game.h"
+#include "game/scene.h"
 
 namespace tavrilo::testing {
 
@@ -21,40 +22,23 @@ inline bool IsPlainWholeNumber(const std::string& text) {
 }
 
 inline std::string BrokenInvariant(const Game& game, bool cellApplied) {
-  const GameState& state = game.state;
-  const Form1Controls& controls = game.controls;
-  if (state.CursorCol < 0 || state.CursorCol > 7) return "cursor off the row: " + std::to_string(state.CursorCol);
-  if (cellApplied && state.ScoreGate != kGateClosed) return "gate open after a cell was applied";
-  if (state.TickCount < 0 || state.TickCount > 7) return "tick count " + std::to_string(state.TickCount);
-  if (controls.Timer1.interval < 50 || controls.Timer1.interval > 550) {
-    return "interval " + std::to_string(controls.Timer1.interval);
+  if (game.cursorColumn < 0 || game.cursorColumn >= kColumns) {
+    return "cursor off the row: " + std::to_string(game.cursorColumn);
   }
-  if (!IsPlainWholeNumber(controls.Label[kScoreLabel].caption)) return "score " + controls.Label[kScoreLabel].caption;
-  for (int n = kTopLevelLabel; n <= kBottomLevelLabel; ++n) {
-    if (!IsPlainWholeNumber(controls.Label[n].caption)) return "level " + controls.Label[n].caption;
+  if (cellApplied && game.scoreGateOpen) return "gate open after a cell was applied";
+  if (game.ticks < 0 || game.ticks > 7) return "tick count " + std::to_string(game.ticks);
+  if (game.paceMs < 50 || game.paceMs > 550) return "pace " + std::to_string(game.paceMs);
+  const Scene scene = SceneOf(game);
+  if (!IsPlainWholeNumber(scene.score)) return "score " + scene.score;
+  for (const std::string& level : scene.levels) {
+    if (!IsPlainWholeNumber(level)) return "level " + level;
   }
-  for (int row = 0; row < kShownRows; ++row) {
-    for (int col = 0; col < kShownColumns; ++col) {
-      const CellCode code = state.Board[col][row];
+  for (int row = 0; row < kBoardRows; ++row) {
+    for (int col = 0; col < kColumns; ++col) {
+      const CellCode code = game.board[row][col];
       if (code < 0 || code > kHighestCellCode) return "code " + std::to_string(code);
-      const CellCodeEntry& style = kCellCodeTable[code];
-      const LabelControl& label = controls.Label[CellLabelNumber(col, row)];
-      const auto where = [&] { return " at column " + std::to_string(col) + " row " + std::to_string(row); };
-      if (label.caption != style.caption) return "caption " + label.caption + where();
-      if (label.foreColour != style.foreColour) return "fore colour" + where();
-      // A bottom cell may carry the highlight; a move gives back the colour
-      // it was drawn with, or the highlight a later click left behind.
-      const bool mayBeHighlighted = row == 0;
-      const auto drawnOrHighlight = [&](Colour colour) {
-        return colour == style.backColour || (mayBeHighlighted && colour == kHighlightColour);
-      };
-      if (!drawnOrHighlight(label.backColour)) return "back colour" + where();
-      if (row == 0 && !drawnOrHighlight(state.SavedColours[col])) {
-        return "saved colour of column " + std::to_string(col);
-      }
     }
   }
-  if (state.SavedColours[kBoardColumns - 1] != 0) return "saved colour of the unused column";
   return "";
 }
 

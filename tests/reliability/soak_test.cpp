@@ -10,7 +10,6 @@
 
 #include "game/cell_codes.h"
 #include "game/game.h"
-#include "game/label_number.h"
 #include "game_invariants.h"
 
 namespace tavrilo::testing {
@@ -38,21 +37,21 @@ long ResidentKiB() {
 // The column for the next scroll: the best cell about to come down, or a
 // random one that is not "End".
 int ChooseColumn(const Game& game, std::mt19937& player) {
-  const auto& board = game.state.Board;
+  const Board& board = game.board;
   if (player() % 4 != 0) {
     int best = 0;
-    for (int col = 1; col < kShownColumns; ++col) {
+    for (int col = 1; col < kColumns; ++col) {
       const auto value = [&](int c) {
-        const ScoreEffect& effect = kCellCodeTable[board[c][1]].effect;
-        return effect.kind == ScoreEffect::Kind::AddDelta ? effect.delta : -1e9;
+        const ScoreEffect& effect = kCellCodeTable[board[1][c]].effect;
+        return effect.kind == ScoreEffect::Kind::AddDelta ? double(effect.delta) : -1e9;
       };
       if (value(col) > value(best)) best = col;
     }
     return best;
   }
   for (int attempt = 0; attempt < 64; ++attempt) {
-    const int col = static_cast<int>(player() % kShownColumns);
-    if (board[col][1] != kEndCode) return col;
+    const int col = static_cast<int>(player() % kColumns);
+    if (board[1][col] != kEndCode) return col;
   }
   return -1;
 }
@@ -60,7 +59,7 @@ int ChooseColumn(const Game& game, std::mt19937& player) {
 TEST(Soak, AMillionClockScrolls) {
   Game game = StartedGame();
   std::mt19937 player(7);
-  ASSERT_EQ(BottomCellClick(game, 0), Outcome::Continue);
+  ASSERT_EQ(ClickBottomCell(game, 0), Outcome::Continue);
   long rssAfterWarmUp = 0;
   int restarts = 0;
   bool swung = false;
@@ -73,14 +72,14 @@ TEST(Soak, AMillionClockScrolls) {
       ++restarts;
       continue;
     }
-    ASSERT_EQ(BottomCellClick(game, column), Outcome::Continue);
+    ASSERT_EQ(ClickBottomCell(game, column), Outcome::Continue);
     ASSERT_EQ(BrokenInvariant(game, true), "") << "scroll " << scroll << ", after the click";
     for (int tick = 0; tick < kTicksPerScroll; ++tick) {
-      ASSERT_EQ(Timer1Tick(game), Outcome::Continue) << "scroll " << scroll;
+      ASSERT_EQ(Tick(game), Outcome::Continue) << "scroll " << scroll;
       ASSERT_EQ(BrokenInvariant(game, true), "") << "scroll " << scroll << ", tick " << tick;
     }
-    swung = swung || game.controls.Timer1.interval != 500;
-    hard = hard || game.controls.Frame1.caption == "OK";
+    swung = swung || game.paceMs != kStartPaceMs;
+    hard = hard || game.hardModeReached;
   }
   EXPECT_TRUE(swung);
   EXPECT_TRUE(hard);
@@ -88,9 +87,8 @@ TEST(Soak, AMillionClockScrolls) {
   if (kResidentMemoryIsMeaningful) {
     EXPECT_LE(ResidentKiB() - rssAfterWarmUp, kRssSlackKiB);
   }
-  std::cout << "levels reached: " << game.controls.Label[kBottomLevelLabel].caption
-            << ", score: " << game.controls.Label[kScoreLabel].caption << ", RSS " << rssAfterWarmUp << " -> "
-            << ResidentKiB() << " KiB\n";
+  std::cout << "levels reached: " << game.scrolls + 1 << ", score: " << game.score << ", RSS "
+            << rssAfterWarmUp << " -> " << ResidentKiB() << " KiB\n";
 }
 
 }  // namespace

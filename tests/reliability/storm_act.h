@@ -25,7 +25,7 @@ struct StormAct {
     KeyRelease,           // a key comes up
     FocusOtherWindow,     // another application's window takes the keyboard
     FocusMainWindow,      // the main window gets the keyboard back
-    Tick,                 // Timer1 fires, faster than real time
+    Tick,                 // the game clock fires, faster than real time
     WaitForRealTick,      // the real timer fires while the event loop runs
     FrameClickAtDueTick,  // a click on the frame arrives just as the real timer is due
     Resize,               // the window manager resizes the window

@@ -10,6 +10,7 @@
 #include <chrono>
 #include <thread>
 
+#include "tests/support/main_window_probe.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 
@@ -32,9 +33,9 @@ void ProcessEvents() { QCoreApplication::processEvents(QEventLoop::AllEvents); }
 bool IsBottomCell(const QWidget* control, int* column) {
   const auto* label = qobject_cast<const LabelView*>(control);
   if (!label) return false;
-  const int col = label->number() - kFirstCellLabel;
-  if (col < 0 || col >= kShownColumns) return false;
-  *column = col;
+  const LabelPlace place = label->place();
+  if (place.role != LabelRole::Cell || place.index >= kColumns) return false;
+  *column = place.index;
   return true;
 }
 
@@ -97,10 +98,11 @@ StormDesktop::StormDesktop(QWidget& otherWindow)
 
 void StormDesktop::Attach(MainWindow& window, std::function<void()> onTick) {
   window_ = &window;
-  QObject::connect(&window.clock(), &GameClock::ticked, &window, [this, onTick = std::move(onTick)] {
-    ++ticksSeen_;
-    onTick();
-  });
+  QObject::connect(&MainWindowProbe(window).Clock(), &GameClock::ticked, &window,
+                   [this, onTick = std::move(onTick)] {
+                     ++ticksSeen_;
+                     onTick();
+                   });
 }
 
 bool StormDesktop::MainWindowHasKeyboard() const {
@@ -129,7 +131,7 @@ ScriptLines StormDesktop::LinesFor(const StormAct& act) const {
       int column = 0;
       std::string line;
       if (IsBottomCell(grabber, &column)) line = "click cell " + std::to_string(column);
-      if (grabber == &window_->frame()) line = "click frame";
+      if (grabber == &MainWindowProbe(*window_).Frame()) line = "click frame";
       if (line.empty()) return {};
       // The second press of a double click is no click of its own.
       return {line};
@@ -177,14 +179,14 @@ std::string StormDesktop::Perform(const StormAct& act) {
     case Kind::FocusMainWindow:
       return MoveKeyboardTo(*window_);
     case Kind::Tick:
-      // Timer1's own timer is what fires in play; here it fires at once.
+      // The clock's own timer is what fires in play; here it fires at once.
       ++fastTicks_;
-      emit const_cast<GameClock&>(window_->clock()).ticked();
+      emit MainWindowProbe(*window_).Clock().ticked();
       return "";
     case Kind::WaitForRealTick:
-      return WaitForATick(window_->clock().remainingTime() + kTickLateMs);
+      return WaitForATick(MainWindowProbe(*window_).Clock().remainingTime() + kTickLateMs);
     case Kind::FrameClickAtDueTick: {
-      const int due = window_->clock().remainingTime();
+      const int due = MainWindowProbe(*window_).Clock().remainingTime();
       std::this_thread::sleep_for(std::chrono::milliseconds(due + 1));
       SendClicks(act);  // before the overdue tick, which fires at the next turn of the loop
       return WaitForATick(kTickLateMs);

@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "tests/support/main_window_probe.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/tick_bar_view.h"
@@ -54,7 +55,7 @@ StormAct StormPlayer::Next(const MainWindow& window, const StormDesktop& desktop
     }
     roll -= weight.perMille;
   }
-  const bool clockRuns = window.clock().isRunning();
+  const bool clockRuns = MainWindowProbe(window).ClockRuns();
   switch (kind) {
     case Kind::Click:
       return Click(window, desktop);
@@ -101,7 +102,7 @@ StormAct StormPlayer::Click(const MainWindow& window, const StormDesktop& deskto
   StormAct act = ActOf(Kind::Click);
   const int where = Below(100);
   if (where < 45) {
-    act.press = InsideControl(window.label(CellLabelNumber(Below(kShownColumns), 0)), window);
+    act.press = InsideControl(MainWindowProbe(window).Cell(Below(kColumns), 0), window);
   } else if (where < 57) {
     act.press = OnFrameSurface(window, desktop);
   } else if (where < 75) {
@@ -175,16 +176,17 @@ QPoint StormPlayer::InsideAnyControl(const MainWindow& window) {
 }
 
 QPoint StormPlayer::OnFrameSurface(const MainWindow& window, const StormDesktop& desktop) {
-  const QRect frame = window.frame().geometry();
+  const QRect frame = MainWindowProbe(window).Frame().geometry();
   for (int attempt = 0; attempt < kMostFramePointTries; ++attempt) {
     const QPoint point(frame.left() + Below(frame.width()), frame.top() + Below(frame.height()));
-    if (desktop.ControlAt(point) == &window.frame()) return point;
+    if (desktop.ControlAt(point) == &MainWindowProbe(window).Frame()) return point;
   }
   return frame.topLeft() + QPoint(2, frame.height() / 2);
 }
 
 bool StormPlayer::RealTickIsNear(const MainWindow& window) const {
-  return window.clock().isRunning() && window.clock().remainingTime() <= kNearTickMs;
+  return MainWindowProbe(window).ClockRuns() &&
+         MainWindowProbe(window).Clock().remainingTime() <= kNearTickMs;
 }
 
 }  // namespace tavrilo::testing

@@ -21,6 +21,7 @@
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
+#include "ui/main/main_window_layout.h"
 #include "ui/main/tick_bar_view.h"
 #include "view_invariants.h"
 
@@ -52,14 +53,14 @@ struct StormFigures {
   long toolRuns = 0;
   std::array<long, int(EndedBy::Count)> endedBy{};
   std::map<int, long> ticksAtPace;
-  std::set<int> labelsPressed;
+  std::set<std::pair<LabelRole, int>> labelsPressed;
   std::set<std::string> controlKindsPressed;
   bool hardMode = false;
   double lowestScore = 1000;
   double highestScore = 1000;
 };
 
-double Score(const Game& game) { return std::stod(game.controls.Label[kScoreLabel].caption); }
+double Score(const Game& game) { return static_cast<double>(game.score); }
 
 bool IsTick(StormAct::Kind kind) {
   return kind == StormAct::Kind::Tick || kind == StormAct::Kind::WaitForRealTick;
@@ -104,16 +105,17 @@ std::string PartsThatDiffer(const Game& window, const Game& replay) {
   const auto note = [&parts](bool differs, const char* part) {
     if (differs) parts += std::string(parts.empty() ? "" : ", ") + part;
   };
-  note(!(window.state == replay.state), "state");
-  note(!(window.controls == replay.controls), "controls");
-  note(!(window.render == replay.render), "render position");
+  Game withoutRandomOrKeys = window;
+  withoutRandomOrKeys.random = replay.random;
+  withoutRandomOrKeys.keys = replay.keys;
+  note(!(withoutRandomOrKeys == replay), "state");
   note(!(window.random == replay.random), "random generator");
   note(window.ended != replay.ended, "ended");
   KeyStateQuery windowKeys = window.keys;
   KeyStateQuery replayKeys = replay.keys;
   for (const int key : {kVirtualKeyLeft, kVirtualKeyRight}) {
-    const int inWindow = windowKeys.Query(key);
-    const int inReplay = replayKeys.Query(key);
+    const bool inWindow = windowKeys.IsDownOrWasPressed(key);
+    const bool inReplay = replayKeys.IsDownOrWasPressed(key);
     if (inWindow != inReplay) {
       parts += (parts.empty() ? "" : ", ") + std::string(key == kVirtualKeyLeft ? "Left" : "Right") +
                " key reads " + std::to_string(inWindow) + " in the window, " + std::to_string(inReplay) +
@@ -160,10 +162,12 @@ class StormTest : public QObject {
     for (const char* kind : {"the window", "tavrilo::FrameView", "tavrilo::PictureView"}) {
       QVERIFY2(figures_.controlKindsPressed.count(kind) != 0, kind);
     }
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      if (n == kStyleBufferLabel) continue;  // lies outside the frame, never seen
-      QVERIFY2(figures_.labelsPressed.count(n) != 0,
-               qPrintable(QStringLiteral("Label%1 never pressed").arg(n)));
+    for (const LabelLook& look : MainWindowLabelLooks()) {
+      const LabelPlace place = look.place;
+      QVERIFY2(figures_.labelsPressed.count({place.role, place.index}) != 0,
+               qPrintable(QStringLiteral("the label of role %1, index %2, never pressed")
+                              .arg(int(place.role))
+                              .arg(place.index)));
     }
   }
 
@@ -177,7 +181,7 @@ class StormTest : public QObject {
     connect(window.get(), &MainWindow::programEnded, this, [&programEnds] { ++programEnds; });
     desktop_->Attach(*window, [&] {
       script.Add("tick");
-      ++figures_.ticksAtPace[window->game().controls.Timer1.interval];
+      ++figures_.ticksAtPace[window->game().paceMs];
     });
     QVERIFY(desktop_->Perform(ActOf(StormAct::Kind::FocusMainWindow)).empty());
     script.Checkpoint(window->game());
@@ -241,7 +245,7 @@ class StormTest : public QObject {
              "):\n  window: " + StateLine(game) + "  replay: " + StateLine(script.replayed());
     }
     if (!game.ended) {
-      const std::string broken = BrokenInvariant(game, game.controls.Timer1.enabled);
+      const std::string broken = BrokenInvariant(game, game.clockRunning);
       if (!broken.empty()) return broken;
     }
     return BrokenViewInvariant(window);
@@ -251,10 +255,11 @@ class StormTest : public QObject {
     QVERIFY2(programEnds >= 1, "the window did not say that the program ended");
     const Game ended = window.game();
     // A tick already on its way when the program ended.
-    for (int tick = 0; tick < kTicksAfterTheEnd; ++tick) emit const_cast<GameClock&>(window.clock()).ticked();
+    const MainWindowProbe probe(window);
+    for (int tick = 0; tick < kTicksAfterTheEnd; ++tick) emit probe.Clock().ticked();
     QCOMPARE(window.game(), ended);
     QVERIFY(!window.isVisible());
-    QVERIFY(!window.clock().isRunning());
+    QVERIFY(!probe.ClockRuns());
   }
 
   void CompareWithReplay(const StormScript& script) {
@@ -269,10 +274,10 @@ class StormTest : public QObject {
     figures_.controlKindsPressed.insert(control == &window ? "the window"
                                                            : control->metaObject()->className());
     if (const auto* label = qobject_cast<const LabelView*>(control))
-      figures_.labelsPressed.insert(label->number());
+      figures_.labelsPressed.insert({label->place().role, label->place().index});
     if (const auto* bar = qobject_cast<const TickBarView*>(control)) {
       const int segment = bar->segmentAt(bar->mapFrom(&window, act.press));
-      if (segment >= 0) figures_.labelsPressed.insert(kFirstTickBarLabel + segment);
+      if (segment >= 0) figures_.labelsPressed.insert({LabelRole::TickSegment, segment});
     }
   }
 
@@ -281,7 +286,7 @@ class StormTest : public QObject {
     const double score = Score(game);
     figures_.lowestScore = std::min(figures_.lowestScore, score);
     figures_.highestScore = std::max(figures_.highestScore, score);
-    figures_.hardMode = figures_.hardMode || game.controls.Frame1.caption == "OK";
+    figures_.hardMode = figures_.hardMode || game.hardModeReached;
   }
 
   void Fail(const StormScript& script, const std::string& what) {

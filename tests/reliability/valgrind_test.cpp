@@ -38,7 +38,7 @@ std::optional<std::string> KeyForMoves(int presses) {
     bool going = true;
     for (int press = 0; press < presses && going; ++press) {
       PressKey(game, virtualKey);
-      going = Form1KeyDown(game) == Outcome::Continue;
+      going = KeyDown(game) == Outcome::Continue;
       ReleaseKey(game, virtualKey);
     }
     if (going) return key;

@@ -16,7 +16,7 @@ const char* const kRightKey = "Right";
 Outcome PressAndRelease(Game& game, const std::string& key) {
   const int virtualKey = key == kLeftKey ? kVirtualKeyLeft : kVirtualKeyRight;
   PressKey(game, virtualKey);
-  const Outcome outcome = Form1KeyDown(game);
+  const Outcome outcome = KeyDown(game);
   ReleaseKey(game, virtualKey);
   return outcome;
 }
@@ -28,7 +28,7 @@ auto AfterFrameClicks(Plan plan) -> decltype(plan(std::declval<const Game&>(), 0
   Game game = StartedGame();
   for (int frameClicks = 0; frameClicks <= kMostFrameClicks; ++frameClicks) {
     if (auto found = plan(game, frameClicks)) return found;
-    if (Frame1Click(game) != Outcome::Continue) break;
+    if (ClickBoardFrame(game) != Outcome::Continue) break;
   }
   return std::nullopt;
 }
@@ -37,12 +37,12 @@ auto AfterFrameClicks(Plan plan) -> decltype(plan(std::declval<const Game&>(), 0
 
 std::optional<ClickPlan> ClickToAnEnd() {
   return AfterFrameClicks([](const Game& start, int frameClicks) -> std::optional<ClickPlan> {
-    for (int column = 0; column < kShownColumns; ++column) {
+    for (int column = 0; column < kColumns; ++column) {
       Game game = start;
-      if (BottomCellClick(game, column) == Outcome::ProgramEnded) return ClickPlan{frameClicks, column};
+      if (ClickBottomCell(game, column) == Outcome::ProgramEnded) return ClickPlan{frameClicks, column};
     }
     Game game = start;
-    if (Frame1Click(game) == Outcome::ProgramEnded) return ClickPlan{frameClicks + 1, std::nullopt};
+    if (ClickBoardFrame(game) == Outcome::ProgramEnded) return ClickPlan{frameClicks + 1, std::nullopt};
     return std::nullopt;
   });
 }
@@ -55,9 +55,9 @@ std::optional<MovePlan> MovesToAnEnd() {
       MovePlan plan;
     };
     std::deque<Trial> trials;
-    for (int column = 0; column < kShownColumns; ++column) {
+    for (int column = 0; column < kColumns; ++column) {
       Game game = start;
-      if (BottomCellClick(game, column) == Outcome::Continue)
+      if (ClickBottomCell(game, column) == Outcome::Continue)
         trials.push_back({game, {frameClicks, column, {}}});
     }
     while (!trials.empty()) {
@@ -77,13 +77,13 @@ std::optional<MovePlan> MovesToAnEnd() {
 
 std::optional<ClockPlan> ClockScrollToAnEnd() {
   return AfterFrameClicks([](const Game& start, int frameClicks) -> std::optional<ClockPlan> {
-    for (int column = 0; column < kShownColumns; ++column) {
+    for (int column = 0; column < kColumns; ++column) {
       Game game = start;
-      if (BottomCellClick(game, column) != Outcome::Continue) continue;
+      if (ClickBottomCell(game, column) != Outcome::Continue) continue;
       Outcome outcome = Outcome::Continue;
       int ticks = 0;
       while (outcome == Outcome::Continue && ticks < kClockTicksPerScroll) {
-        outcome = Timer1Tick(game);
+        outcome = Tick(game);
         ++ticks;
       }
       if (outcome == Outcome::ProgramEnded && ticks == kClockTicksPerScroll)
@@ -94,9 +94,9 @@ std::optional<ClockPlan> ClockScrollToAnEnd() {
 }
 
 std::optional<int> ColumnSafeForPresses(const std::string& key, int presses) {
-  for (int column = 0; column < kShownColumns; ++column) {
+  for (int column = 0; column < kColumns; ++column) {
     Game game = StartedGame();
-    bool going = BottomCellClick(game, column) == Outcome::Continue;
+    bool going = ClickBottomCell(game, column) == Outcome::Continue;
     for (int press = 0; press < presses && going; ++press)
       going = PressAndRelease(game, key) == Outcome::Continue;
     if (going) return column;

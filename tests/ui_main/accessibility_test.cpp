@@ -63,7 +63,7 @@ QAccessibleInterface* FindByName(QAccessibleInterface* root, const QString& name
 }
 
 QAccessibleInterface* TickBar(MainWindow& window) {
-  QAccessibleInterface* frame = Accessible(&window.frame());
+  QAccessibleInterface* frame = Accessible(&Probe(window).Frame());
   for (int i = 0; i < frame->childCount(); ++i) {
     if (frame->child(i)->role() == QAccessible::ProgressBar) return frame->child(i);
   }
@@ -116,8 +116,8 @@ class AccessibilityTest : public QObject {
     QFETCH(int, row);
     QFETCH(QString, place);
     MainWindow window;
-    LabelView& cell = window.label(CellLabelNumber(col, row));
-    const QString caption = QString::fromStdString(window.game().controls.Label[cell.number()].caption);
+    LabelView& cell = Probe(window).Cell(col, row);
+    const QString caption = QString::fromUtf8(SceneOf(window.game()).cells[row][col].caption);
     QAccessibleInterface* accessible = Accessible(&cell);
     QVERIFY(accessible);
     QCOMPARE(accessible->role(), QAccessible::StaticText);
@@ -131,10 +131,10 @@ class AccessibilityTest : public QObject {
   // A bottom cell tells what the next scroll brings onto it.
   void bottomCellsDescribeTheCellAbove() {
     MainWindow window(GameWithCell(3, 1, kEndCode));
-    QCOMPARE(Accessible(&window.label(CellLabelNumber(3, 0)))->text(QAccessible::Description),
+    QCOMPARE(Accessible(&Probe(window).Cell(3, 0))->text(QAccessible::Description),
              QStringLiteral("next: End"));
-    const QString above = QString::fromStdString(window.game().controls.Label[CellLabelNumber(0, 1)].caption);
-    QCOMPARE(Accessible(&window.label(CellLabelNumber(0, 0)))->text(QAccessible::Description),
+    const QString above = QString::fromUtf8(SceneOf(window.game()).cells[1][0].caption);
+    QCOMPARE(Accessible(&Probe(window).Cell(0, 0))->text(QAccessible::Description),
              QStringLiteral("next: ") + above);
   }
 
@@ -142,50 +142,48 @@ class AccessibilityTest : public QObject {
     MainWindow window;
     QCOMPARE(NameOf(&window), QStringLiteral("Tavrilo"));
     QCOMPARE(Accessible(&window)->role(), QAccessible::Window);
-    QCOMPARE(NameOf(&window.label(kScoreLabel)), QStringLiteral("Score: 1000"));
-    QCOMPARE(NameOf(&window.label(kTitleLabel)), QStringLiteral("Quennox"));
-    QCOMPARE(NameOf(&window.label(kLevelHeadingLabel)), QStringLiteral("Level"));
-    QCOMPARE(NameOf(&window.label(kTopLevelLabel)), QStringLiteral("Level number 1 from the top: 5"));
-    QCOMPARE(NameOf(&window.label(kBottomLevelLabel)), QStringLiteral("Level number 5 from the top: 1"));
-    QCOMPARE(Accessible(&window.label(kBottomLevelLabel))->text(QAccessible::Value), QStringLiteral("1"));
-    QCOMPARE(NameOf(&window.frame()), QStringLiteral("Morvantel"));
-    QCOMPARE(Accessible(&window.frame())->role(), QAccessible::Grouping);
-    QAccessibleInterface* web = Accessible(&window.label(kWebLinkLabel));
+    QCOMPARE(NameOf(&Probe(window).Score()), QStringLiteral("Score: 1000"));
+    QCOMPARE(NameOf(&Probe(window).Label({LabelRole::Title})), QStringLiteral("Quennox"));
+    QCOMPARE(NameOf(&Probe(window).Label({LabelRole::LevelHeading})), QStringLiteral("Level"));
+    QCOMPARE(NameOf(&Probe(window).LevelNumber(0)), QStringLiteral("Level number 1 from the top: 5"));
+    QCOMPARE(NameOf(&Probe(window).LevelNumber(kLevelNumbers - 1)),
+             QStringLiteral("Level number 5 from the top: 1"));
+    QCOMPARE(Accessible(&Probe(window).LevelNumber(kLevelNumbers - 1))->text(QAccessible::Value),
+             QStringLiteral("1"));
+    QCOMPARE(NameOf(&Probe(window).Frame()), QStringLiteral("Morvantel"));
+    QCOMPARE(Accessible(&Probe(window).Frame())->role(), QAccessible::Grouping);
+    QAccessibleInterface* web = Accessible(&Probe(window).WebLink());
     QCOMPARE(web->role(), QAccessible::Link);
     QCOMPARE(web->text(QAccessible::Name), QStringLiteral("WEB"));
   }
 
-  void styleBufferAndTickSegmentsAreNotInTheTree() {
+  void tickSegmentsAreNotInTheTree() {
     auto window = ShownWindow();
     QVERIFY(window);
     QAccessibleInterface* root = Accessible(window.get());
-    QVERIFY(!IsInTree(root, &window->tickBar()));
-    QVERIFY(!IsInTree(root, &window->label(kStyleBufferLabel)));
-    QVERIFY(!Accessible(&window->label(kStyleBufferLabel))->isValid());
-    QVERIFY(IsInTree(root, &window->label(kScoreLabel)));
-    QVERIFY(!FindByName(root, QStringLiteral("Style buffer")));
+    QVERIFY(!IsInTree(root, &Probe(*window).TickBar()));
+    QVERIFY(IsInTree(root, &Probe(*window).Score()));
   }
 
   void tickBarIsOneProgressBar() {
     Game game = StartedGame();
-    (void)BottomCellClick(game, 0);
+    (void)ClickBottomCell(game, 0);
     auto window = ShownWindow(game);
     QVERIFY(window);
     QAccessibleInterface* bar = TickBar(*window);
     QVERIFY(bar);
     QCOMPARE(bar->text(QAccessible::Name), QStringLiteral("Tick bar"));
-    QCOMPARE(bar->parent()->object(), &window->frame());
+    QCOMPARE(bar->parent()->object(), &Probe(*window).Frame());
     QCOMPARE(bar->parent()->indexOfChild(bar) >= 0, true);
     QAccessibleValueInterface* value = bar->valueInterface();
     QVERIFY(value);
     QCOMPARE(value->maximumValue().toInt(), 7);
     QCOMPARE(value->currentValue().toInt(), 7);
-    const TickBarView& tickBar = window->tickBar();
-    const QRect first = tickBar.segmentGeometry(TickSegmentIndex(kFirstTickBarLabel));
-    const QRect last = tickBar.segmentGeometry(TickSegmentIndex(kLastTickBarLabel));
-    QCOMPARE(bar->rect().topLeft(), window->frame().mapToGlobal(first.topLeft()));
-    QCOMPARE(bar->rect().right(), window->frame().mapToGlobal(last.topLeft()).x() + last.width() - 1);
-    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    const QRect first = Probe(*window).TickBar().segmentGeometry(0);
+    const QRect last = Probe(*window).TickBar().segmentGeometry(kTickSegments - 1);
+    QCOMPARE(bar->rect().topLeft(), Probe(*window).Frame().mapToGlobal(first.topLeft()));
+    QCOMPARE(bar->rect().right(), Probe(*window).Frame().mapToGlobal(last.topLeft()).x() + last.width() - 1);
+    QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
     QCOMPARE(value->currentValue().toInt(), 6);
     QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("6"));
@@ -197,24 +195,24 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(0, 0)));
+    QCOMPARE(QApplication::focusWidget(), &Probe(*window).Cell(0, 0));
     QAccessibleInterface* focused = FocusedCell(*window);
     QVERIFY(focused);
-    QCOMPARE(focused->object(), &window->label(CellLabelNumber(0, 0)));
+    QCOMPARE(focused->object(), &Probe(*window).Cell(0, 0));
 
-    Click(window->label(CellLabelNumber(2, 0)));
-    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(2, 0)));
+    Click(Probe(*window).Cell(2, 0));
+    QCOMPARE(FocusedCell(*window)->object(), &Probe(*window).Cell(2, 0));
     QTest::keyClick(window.get(), Qt::Key_Left);
-    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(1, 0)));
+    QCOMPARE(FocusedCell(*window)->object(), &Probe(*window).Cell(1, 0));
     // A later click moves the cursor, not the highlight: the focus follows
     // the cursor.
-    Click(window->label(CellLabelNumber(5, 0)));
-    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(5, 0)));
-    QVERIFY(!Accessible(&window->label(CellLabelNumber(5, 0)))->state().selected);
-    QVERIFY(Accessible(&window->label(CellLabelNumber(1, 0)))->state().selected);
-    Click(window->frame(), {10, 60});
-    QCOMPARE(FocusedCell(*window)->object(), &window->label(CellLabelNumber(5, 0)));
-    QVERIFY(Accessible(&window->label(CellLabelNumber(5, 0)))->state().selected);
+    Click(Probe(*window).Cell(5, 0));
+    QCOMPARE(FocusedCell(*window)->object(), &Probe(*window).Cell(5, 0));
+    QVERIFY(!Accessible(&Probe(*window).Cell(5, 0))->state().selected);
+    QVERIFY(Accessible(&Probe(*window).Cell(1, 0))->state().selected);
+    Click(Probe(*window).Frame(), {10, 60});
+    QCOMPARE(FocusedCell(*window)->object(), &Probe(*window).Cell(5, 0));
+    QVERIFY(Accessible(&Probe(*window).Cell(5, 0))->state().selected);
   }
 
   // Keys given to the focused cell still come to the game, Tab among them:
@@ -223,15 +221,15 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    Click(window->label(CellLabelNumber(2, 0)));
+    Click(Probe(*window).Cell(2, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(window->game().state.CursorCol, 3);
-    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(3, 0)));
+    QCOMPARE(window->game().cursorColumn, 3);
+    QCOMPARE(QApplication::focusWidget(), &Probe(*window).Cell(3, 0));
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Left);
-    QCOMPARE(window->game().state.CursorCol, 1);
-    QCOMPARE(QApplication::focusWidget(), &window->label(CellLabelNumber(1, 0)));
+    QCOMPARE(window->game().cursorColumn, 1);
+    QCOMPARE(QApplication::focusWidget(), &Probe(*window).Cell(1, 0));
   }
 
   // The focus moving repaints nothing: the highlight is what shows.
@@ -240,8 +238,8 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow(StartedGame(), &counter);
     QVERIFY(window);
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
-    LabelView& start = window->label(CellLabelNumber(0, 0));
-    LabelView& other = window->label(CellLabelNumber(4, 0));
+    LabelView& start = Probe(*window).Cell(0, 0);
+    LabelView& other = Probe(*window).Cell(4, 0);
     QCoreApplication::processEvents();
     const int paints = counter.paints(start) + counter.paints(other);
     other.setFocus();
@@ -255,43 +253,46 @@ class AccessibilityTest : public QObject {
     QVERIFY(window);
     QAccessibleInterface* score = FindByName(Accessible(window.get()), QStringLiteral("Score: 1000"));
     QVERIFY(score);
-    QCOMPARE(score->object(), &window->label(kScoreLabel));
-    QAccessibleInterface* frame = Accessible(&window->frame());
+    QCOMPARE(score->object(), &Probe(*window).Score());
+    QAccessibleInterface* frame = Accessible(&Probe(*window).Frame());
     QCOMPARE(frame->parent()->object(), window.get());
-    QCOMPARE(Accessible(&window->label(CellLabelNumber(0, 0)))->parent()->object(), &window->frame());
+    QCOMPARE(Accessible(&Probe(*window).Cell(0, 0))->parent()->object(), &Probe(*window).Frame());
   }
 
   void namesFollowTheGame() {
     auto window = ShownWindow();
     QVERIFY(window);
-    Click(window->label(CellLabelNumber(2, 0)));
-    const std::string score = window->game().controls.Label[kScoreLabel].caption;
-    QCOMPARE(NameOf(&window->label(kScoreLabel)), QStringLiteral("Score: ") + QString::fromStdString(score));
-    QVERIFY(Accessible(&window->label(CellLabelNumber(2, 0)))->state().selected);
-    QVERIFY(!Accessible(&window->label(CellLabelNumber(3, 0)))->state().selected);
+    Click(Probe(*window).Cell(2, 0));
+    const std::string score = SceneOf(window->game()).score;
+    QCOMPARE(NameOf(&Probe(*window).Score()), QStringLiteral("Score: ") + QString::fromStdString(score));
+    QVERIFY(Accessible(&Probe(*window).Cell(2, 0))->state().selected);
+    QVERIFY(!Accessible(&Probe(*window).Cell(3, 0))->state().selected);
     QTest::keyClick(window.get(), Qt::Key_Left);
     QCOMPARE(NameOf(window.get()), QStringLiteral("Left"));
-    QVERIFY(Accessible(&window->label(CellLabelNumber(1, 0)))->state().selected);
-    Click(window->frame(), {10, 60});
-    QCOMPARE(NameOf(&window->label(kBottomLevelLabel)), QStringLiteral("Level number 5 from the top: 2"));
-    for (int n = kFirstCellLabel; n < kFirstCellLabel + 40; ++n) {
-      QCOMPARE(Accessible(&window->label(n))->text(QAccessible::Value),
-               QString::fromStdString(window->game().controls.Label[n].caption));
+    QVERIFY(Accessible(&Probe(*window).Cell(1, 0))->state().selected);
+    Click(Probe(*window).Frame(), {10, 60});
+    QCOMPARE(NameOf(&Probe(*window).LevelNumber(kLevelNumbers - 1)),
+             QStringLiteral("Level number 5 from the top: 2"));
+    const Scene scene = SceneOf(window->game());
+    for (int row = 0; row < kShownRows; ++row) {
+      for (int col = 0; col < kColumns; ++col) {
+        QCOMPARE(Accessible(&Probe(*window).Cell(col, row))->text(QAccessible::Value),
+                 QString::fromUtf8(scene.cells[row][col].caption));
+      }
     }
   }
 
   void pressingABottomCellSelectsIt() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QAccessibleActionInterface* actions =
-        Accessible(&window->label(CellLabelNumber(6, 0)))->actionInterface();
+    QAccessibleActionInterface* actions = Accessible(&Probe(*window).Cell(6, 0))->actionInterface();
     QVERIFY(actions);
     QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
     actions->doAction(QAccessibleActionInterface::pressAction());
     Game expected = StartedGame();
-    (void)BottomCellClick(expected, 6);
+    (void)ClickBottomCell(expected, 6);
     QCOMPARE(window->game(), expected);
-    QVERIFY(Accessible(&window->label(CellLabelNumber(6, 1)))->actionInterface()->actionNames().isEmpty());
+    QVERIFY(Accessible(&Probe(*window).Cell(6, 1))->actionInterface()->actionNames().isEmpty());
   }
 
   void changesAreAnnounced() {
@@ -299,22 +300,24 @@ class AccessibilityTest : public QObject {
     QVERIFY(window);
     if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
     Announcements().clear();
-    LabelView& score = window->label(kScoreLabel);
-    LabelView& cell = window->label(CellLabelNumber(2, 0));
+    LabelView& score = Probe(*window).Score();
+    LabelView& cell = Probe(*window).Cell(2, 0);
     Click(cell);
     QCOMPARE(CountOf(&score, QAccessible::NameChanged), 1);
     // Qt's AT-SPI bridge carries the selected state only in selection events.
     QCOMPARE(CountOf(&cell, QAccessible::SelectionAdd), 1);
     QCOMPARE(CountOf(&cell, QAccessible::Focus), 1);
-    QCOMPARE(CountOf(&window->label(CellLabelNumber(3, 0)), QAccessible::SelectionAdd), 0);
-    for (int n : {1, 2, 6, 15, 46, 47, 57}) {
-      QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), 0);
-      QCOMPARE(CountOf(&window->label(n), QAccessible::Focus), 0);
+    QCOMPARE(CountOf(&Probe(*window).Cell(3, 0), QAccessible::SelectionAdd), 0);
+    for (const LabelPlace place : {LabelPlace{LabelRole::LevelHeading}, LabelPlace{LabelRole::LevelNumber, 0},
+                                   LabelPlace{LabelRole::LevelNumber, 4}, CellPlace(0, 1), CellPlace(7, 4),
+                                   LabelPlace{LabelRole::Title}, LabelPlace{LabelRole::WebLink}}) {
+      QCOMPARE(CountOf(&Probe(*window).Label(place), QAccessible::NameChanged), 0);
+      QCOMPARE(CountOf(&Probe(*window).Label(place), QAccessible::Focus), 0);
     }
 
     Announcements().clear();
     QTest::keyClick(window.get(), Qt::Key_Left);
-    LabelView& entered = window->label(CellLabelNumber(1, 0));
+    LabelView& entered = Probe(*window).Cell(1, 0);
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);
     QCOMPARE(CountOf(&cell, QAccessible::SelectionRemove), 1);
     QCOMPARE(CountOf(&entered, QAccessible::SelectionAdd), 1);
@@ -322,22 +325,24 @@ class AccessibilityTest : public QObject {
     QCOMPARE(CountOf(&cell, QAccessible::Focus), 0);
 
     Announcements().clear();
-    const Form1Controls before = window->game().controls;
-    Click(window->frame(), {10, 60});
-    const Form1Controls& after = window->game().controls;
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      if (IsTickSegment(n)) continue;  // no captions
-      const bool captionChanged = after.Label[n].caption != before.Label[n].caption;
-      const bool told = captionChanged && n != kStyleBufferLabel;
-      QCOMPARE(CountOf(&window->label(n), QAccessible::NameChanged), told ? 1 : 0);
+    const Scene before = SceneOf(window->game());
+    Click(Probe(*window).Frame(), {10, 60});
+    const Scene after = SceneOf(window->game());
+    for (int row = 0; row < kShownRows; ++row) {
+      for (int col = 0; col < kColumns; ++col) {
+        const bool captionChanged = after.cells[row][col].caption != before.cells[row][col].caption;
+        QCOMPARE(CountOf(&Probe(*window).Cell(col, row), QAccessible::NameChanged), captionChanged ? 1 : 0);
+      }
     }
-    for (int col = 0; col < kShownColumns; ++col) {
-      const int above = CellLabelNumber(col, 1);
-      const bool nextChanged = after.Label[above].caption != before.Label[above].caption;
-      QCOMPARE(CountOf(&window->label(CellLabelNumber(col, 0)), QAccessible::DescriptionChanged),
-               nextChanged ? 1 : 0);
+    QCOMPARE(CountOf(&Probe(*window).Score(), QAccessible::NameChanged), after.score != before.score ? 1 : 0);
+    for (int level = 0; level < kLevelNumbers; ++level) {
+      QCOMPARE(CountOf(&Probe(*window).LevelNumber(level), QAccessible::NameChanged), 1);
     }
-    QCOMPARE(CountOf(&window->label(kBottomLevelLabel), QAccessible::NameChanged), 1);
+    for (int col = 0; col < kColumns; ++col) {
+      const bool nextChanged = after.cells[1][col].caption != before.cells[1][col].caption;
+      QCOMPARE(CountOf(&Probe(*window).Cell(col, 0), QAccessible::DescriptionChanged), nextChanged ? 1 : 0);
+    }
+    QCOMPARE(CountOf(&Probe(*window).LevelNumber(kLevelNumbers - 1), QAccessible::NameChanged), 1);
     // The cursor stays; the scroll moves no focus.
     QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
                            [](const Announcement& a) { return a.type == QAccessible::Focus; }),
@@ -346,26 +351,26 @@ class AccessibilityTest : public QObject {
 
   void frameCaptionChangeIsAnnounced() {
     Game game = StartedGame();
-    (void)BottomCellClick(game, 0);
-    game.controls.Label[kScoreLabel].caption = "4500";
+    (void)ClickBottomCell(game, 0);
+    game.score = 4500;
     auto window = ShownWindow(GameWithCell(0, 1, kPlusOneCode, game));
     QVERIFY(window);
     if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
     Announcements().clear();
-    Click(window->frame(), {10, 60});
-    QCOMPARE(NameOf(&window->frame()), QStringLiteral("OK"));
-    QCOMPARE(CountOf(&window->frame(), QAccessible::NameChanged), 1);
+    Click(Probe(*window).Frame(), {10, 60});
+    QCOMPARE(NameOf(&Probe(*window).Frame()), QStringLiteral("OK"));
+    QCOMPARE(CountOf(&Probe(*window).Frame(), QAccessible::NameChanged), 1);
   }
 
   // A tick is told once, by the tick bar; its segments tell nothing.
   void tickIsAnnouncedByTheTickBar() {
     Game game = StartedGame();
-    (void)BottomCellClick(game, 0);
+    (void)ClickBottomCell(game, 0);
     auto window = ShownWindow(game);
     QVERIFY(window);
     if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
     Announcements().clear();
-    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
     QAccessibleInterface* bar = TickBar(*window);
     const QAccessible::Id barId = QAccessible::uniqueId(bar);
@@ -377,12 +382,10 @@ class AccessibilityTest : public QObject {
       }
     }
     QCOMPARE(barValues, 1);
-    for (const QObject* quiet : {static_cast<const QObject*>(&window->tickBar()),
-                                 static_cast<const QObject*>(&window->label(kStyleBufferLabel))}) {
-      QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
-                             [&](const Announcement& a) { return a.object == quiet; }),
-               0);
-    }
+    const QObject* segments = &Probe(*window).TickBar();
+    QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
+                           [&](const Announcement& a) { return a.object == segments; }),
+             0);
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace
   }
 };

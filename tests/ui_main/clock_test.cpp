@@ -1,5 +1,5 @@
-// Timer1 as a real QTimer: its ticks reach the game, it follows the game's
-// interval and enabled flag, and "End" hides the window at once.
+// The game clock as a real QTimer: its ticks reach the game, it follows the
+// game's pace and whether the clock runs, and "End" hides the window at once.
 
 #include <QSignalSpy>
 #include <QtTest>
@@ -14,7 +14,7 @@ constexpr int kTickWaitMs = 3000;
 
 Game Selected(int column) {
   Game game = StartedGame();
-  (void)BottomCellClick(game, column);
+  (void)ClickBottomCell(game, column);
   return game;
 }
 
@@ -27,7 +27,7 @@ class ClockTest : public QObject {
   void clockIsOffUntilTheFirstCellIsApplied() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(!ticks.wait(700));
     QCOMPARE(window->game(), StartedGame());
   }
@@ -35,16 +35,16 @@ class ClockTest : public QObject {
   void tickReachesTheGame() {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
-    QVERIFY(window->clock().isRunning());
-    QCOMPARE(window->clock().interval(), 500);
-    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QVERIFY(Probe(*window).ClockRuns());
+    QCOMPARE(Probe(*window).Clock().interval(), 500);
+    QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(kTickWaitMs));
     Game expected = Selected(3);
-    (void)Timer1Tick(expected);
+    (void)Tick(expected);
     QCOMPARE(window->game(), expected);
     QCOMPARE(window->windowTitle(), QStringLiteral("500"));
-    QVERIFY(!window->tickBar().isSegmentShown(TickSegmentIndex(kLastTickBarLabel)));
-    QVERIFY(window->tickBar().isSegmentShown(TickSegmentIndex(kLastTickBarLabel - 1)));
+    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
+    QVERIFY(Probe(*window).TickBar().isSegmentShown(kTickSegments - 2));
   }
 
   // A held arrow key switches the clock on many times a second; that must
@@ -53,28 +53,28 @@ class ClockTest : public QObject {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
     QTest::qWait(250);
-    const int remainingBefore = window->clock().remainingTime();
+    const int remainingBefore = Probe(*window).Clock().remainingTime();
     QVERIFY(remainingBefore < 300);
-    Click(window->label(CellLabelNumber(5, 0)));
+    Click(Probe(*window).Cell(5, 0));
     QTest::keyClick(window.get(), Qt::Key_Left);
-    QVERIFY(window->game().controls.Timer1.enabled);
-    QVERIFY(window->clock().remainingTime() <= remainingBefore);
+    QVERIFY(window->game().clockRunning);
+    QVERIFY(Probe(*window).Clock().remainingTime() <= remainingBefore);
   }
 
   // Above 2500 points the eighth tick changes the pace; the new interval
   // counts from that tick.
   void newIntervalCountsFromTheTickThatSetIt() {
     Game game = GameWithCell(3, 1, kPlusOneCode, Selected(3));
-    game.controls.Label[kScoreLabel].caption = "2600";
-    game.state.TickCount = 7;
+    game.score = 2600;
+    game.ticks = 7;
     auto window = ShownWindow(game);
     QVERIFY(window);
-    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(kTickWaitMs));
-    QCOMPARE(window->game().controls.Timer1.interval, 450);
-    QCOMPARE(window->clock().interval(), 450);
-    QVERIFY(window->clock().isRunning());
-    QVERIFY(window->clock().remainingTime() > 300);
+    QCOMPARE(window->game().paceMs, 450);
+    QCOMPARE(Probe(*window).Clock().interval(), 450);
+    QVERIFY(Probe(*window).ClockRuns());
+    QVERIFY(Probe(*window).Clock().remainingTime() > 300);
     QCOMPARE(window->windowTitle(), QStringLiteral("450"));
   }
 
@@ -96,18 +96,18 @@ class ClockTest : public QObject {
     QVERIFY(window);
     QSignalSpy ended(window.get(), &MainWindow::programEnded);
     QSignalSpy closed(window.get(), &MainWindow::closed);
-    const LabelControl scoreBefore = window->label(kScoreLabel).shown();
+    const LabelShows scoreBefore = Probe(*window).Score().shown();
 
-    if (how == QLatin1String("click")) Click(window->label(CellLabelNumber(3, 0)));
+    if (how == QLatin1String("click")) Click(Probe(*window).Cell(3, 0));
     if (how == QLatin1String("key")) QTest::keyClick(window.get(), Qt::Key_Right);
-    if (how == QLatin1String("frame")) Click(window->frame(), {10, 60});
+    if (how == QLatin1String("frame")) Click(Probe(*window).Frame(), {10, 60});
 
     QCOMPARE(ended.count(), 1);
     QCOMPARE(closed.count(), 0);
     QVERIFY(window->isHidden());
-    QVERIFY(!window->clock().isRunning());
+    QVERIFY(!Probe(*window).ClockRuns());
     QVERIFY(window->game().ended);
-    QCOMPARE(window->label(kScoreLabel).shown(), scoreBefore);
+    QCOMPARE(Probe(*window).Score().shown(), scoreBefore);
   }
 
   // The closed window's game takes nothing more: its clock stops for good,
@@ -115,19 +115,19 @@ class ClockTest : public QObject {
   void closingTheWindowEndsItsGame() {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
-    QVERIFY(window->clock().isRunning());
+    QVERIFY(Probe(*window).ClockRuns());
     QSignalSpy closed(window.get(), &MainWindow::closed);
     QVERIFY(window->close());
     QCOMPARE(closed.count(), 1);
-    QVERIFY(!window->clock().isRunning());
+    QVERIFY(!Probe(*window).ClockRuns());
 
-    emit const_cast<GameClock&>(window->clock()).ticked();
+    emit const_cast<GameClock&>(Probe(*window).Clock()).ticked();
     QTest::keyClick(window.get(), Qt::Key_Right);
-    Click(window->frame(), {10, 60});
-    Click(window->label(CellLabelNumber(5, 0)));
+    Click(Probe(*window).Frame(), {10, 60});
+    Click(Probe(*window).Cell(5, 0));
     QCOMPARE(window->game(), Selected(3));
-    QVERIFY(!window->clock().isRunning());
-    QSignalSpy ticks(&window->clock(), &GameClock::ticked);
+    QVERIFY(!Probe(*window).ClockRuns());
+    QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(!ticks.wait(700));
   }
 };

@@ -61,7 +61,7 @@ QString FirstDifference(const QImage& actual, const QImage& expected) {
 std::optional<int> TicksShown(const QImage& screen, Game predicted, int fewestTicks) {
   for (int ticks = 0; ticks < kTicksBeforeAScroll; ++ticks) {
     if (ticks >= fewestTicks && FirstDifference(screen, Rendered(predicted)).isEmpty()) return ticks;
-    (void)Timer1Tick(predicted);
+    (void)Tick(predicted);
   }
   return std::nullopt;
 }
@@ -71,16 +71,18 @@ QPoint BottomCellOnScreen(int column) {
 }
 // Clicks in a row alternate between two places of the frame's surface, far
 // enough apart that no two of them make a double click.
-QPoint FrameSurfaceOnScreen(int nth = 0) { return kClientAreaOnScreen + QPoint(144 + 10, 96 + (nth % 2 ? 80 : 60)); }
+QPoint FrameSurfaceOnScreen(int nth = 0) {
+  return kClientAreaOnScreen + QPoint(144 + 10, 96 + (nth % 2 ? 80 : 60));
+}
 
 // The first bottom-row column whose click and a move right keep the game
 // going, so that the screen has something to show.
 int SafeColumnForClickAndRight() {
   for (int column = 0; column < 7; ++column) {
     Game game = StartedGame();
-    if (BottomCellClick(game, column) != Outcome::Continue) continue;
+    if (ClickBottomCell(game, column) != Outcome::Continue) continue;
     PressKey(game, kVirtualKeyRight);
-    if (Form1KeyDown(game) == Outcome::Continue) return column;
+    if (KeyDown(game) == Outcome::Continue) return column;
   }
   return -1;
 }
@@ -109,9 +111,9 @@ class EndToEndTest : public QObject {
     QVERIFY(ClickAt(BottomCellOnScreen(column)));
     QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("Right")}));
     const std::optional<int> ticks = WaitForScreen([column](Game& g) {
-      (void)BottomCellClick(g, column);
+      (void)ClickBottomCell(g, column);
       PressKey(g, kVirtualKeyRight);
-      (void)Form1KeyDown(g);
+      (void)KeyDown(g);
       ReleaseKey(g, kVirtualKeyRight);
       return true;
     });
@@ -136,10 +138,10 @@ class EndToEndTest : public QObject {
     std::optional<int> ticks;
     for (int moves = kFewestMoves; moves <= kMostMoves && !ticks; ++moves) {
       Game predicted = StartedGame();
-      (void)BottomCellClick(predicted, column);
+      (void)ClickBottomCell(predicted, column);
       PressKey(predicted, kVirtualKeyRight);
       bool going = true;
-      for (int down = 0; down < moves && going; ++down) going = Form1KeyDown(predicted) == Outcome::Continue;
+      for (int down = 0; down < moves && going; ++down) going = KeyDown(predicted) == Outcome::Continue;
       ReleaseKey(predicted, kVirtualKeyRight);
       if (going) ticks = TicksShown(screen, predicted, kFewestTicks);
     }
@@ -165,11 +167,11 @@ class EndToEndTest : public QObject {
     QTest::qWait(100);
     QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("a")}));
     const std::optional<int> ticks = WaitForScreen([column](Game& g) {
-      (void)BottomCellClick(g, column);
+      (void)ClickBottomCell(g, column);
       PressKey(g, kVirtualKeyLeft);
-      (void)Form1KeyDown(g);
+      (void)KeyDown(g);
       ReleaseAllKeys(g);
-      (void)Form1KeyDown(g);
+      (void)KeyDown(g);
       return true;
     });
     QVERIFY2(ticks.has_value(), "the key still counted as held");
@@ -181,12 +183,13 @@ class EndToEndTest : public QObject {
                      QString::number(FrameSurfaceOnScreen().y()), QStringLiteral("click"),
                      QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
                      QString::number(kWithinADoubleClickMs), QStringLiteral("1")}));
-    const std::optional<int> ticks = WaitForScreen([](Game& g) { return Frame1Click(g) == Outcome::Continue; });
+    const std::optional<int> ticks =
+        WaitForScreen([](Game& g) { return ClickBoardFrame(g) == Outcome::Continue; });
     QVERIFY2(ticks.has_value(), "the screen does not show one scroll");
     // Two scrolls would show two more levels; no tick count explains them.
     Game twice = StartedGame();
-    QVERIFY(Frame1Click(twice) == Outcome::Continue);
-    if (Frame1Click(twice) == Outcome::Continue) QVERIFY(!TicksShown(ClientAreaOnScreen(), twice, 0));
+    QVERIFY(ClickBoardFrame(twice) == Outcome::Continue);
+    if (ClickBoardFrame(twice) == Outcome::Continue) QVERIFY(!TicksShown(ClientAreaOnScreen(), twice, 0));
   }
 
   void endCellClosesEverythingWithStatusZero() {
@@ -197,9 +200,9 @@ class EndToEndTest : public QObject {
     for (int column = 0; column < 8; ++column) {
       Game game = StartedGame();
       int n = 0;
-      Outcome outcome = BottomCellClick(game, column);
+      Outcome outcome = ClickBottomCell(game, column);
       while (outcome == Outcome::Continue && n < kMostScrollsToAnEnd) {
-        outcome = Frame1Click(game);
+        outcome = ClickBoardFrame(game);
         ++n;
       }
       if (outcome == Outcome::ProgramEnded && n < scrolls) {
@@ -295,7 +298,7 @@ class EndToEndTest : public QObject {
   }
 
   static void Report(const QImage& screen, Game predicted, int fewestTicks) {
-    for (int ticks = 0; ticks < fewestTicks; ++ticks) (void)Timer1Tick(predicted);
+    for (int ticks = 0; ticks < fewestTicks; ++ticks) (void)Tick(predicted);
     screen.save(QDir::temp().filePath(QStringLiteral("tavrilo-end-to-end-screen.png")));
     qWarning("%s (screen saved in the temporary folder)",
              qPrintable(FirstDifference(screen, Rendered(predicted))));

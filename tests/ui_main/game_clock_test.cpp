@@ -103,11 +103,11 @@ class GameClockTest : public QObject {
       due.push_back(clock.lastDue());
       const int tick = static_cast<int>(due.size());
       Spend(std::chrono::microseconds(tick % 3 * 12000));
-      if (tick == kTickThatChangesIt) clock.UpdateFrom({kChangedInterval, true});
-      if (tick == kTicksWatched) clock.UpdateFrom({kChangedInterval, false});
+      if (tick == kTickThatChangesIt) clock.Follow(kChangedInterval, true);
+      if (tick == kTicksWatched) clock.Follow(kChangedInterval, false);
     });
     const TimePoint started = TickSchedule::Clock::now();
-    clock.UpdateFrom({kInterval, true});
+    clock.Follow(kInterval, true);
     QVERIFY(clock.isRunning());
     QTRY_VERIFY_WITH_TIMEOUT(!clock.isRunning(), kWaitForTicksMs);
     QCOMPARE(static_cast<int>(due.size()), kTicksWatched);
@@ -123,9 +123,9 @@ class GameClockTest : public QObject {
   void aStoppedClockStaysStopped() {
     GameClock clock;
     QSignalSpy ticks(&clock, &GameClock::ticked);
-    clock.UpdateFrom({50, true});
-    clock.UpdateFrom({50, false});
-    clock.UpdateFrom({100, false});
+    clock.Follow(50, true);
+    clock.Follow(50, false);
+    clock.Follow(100, false);
     QVERIFY(!clock.isRunning());
     QCOMPARE(clock.remainingTime(), -1);
     QVERIFY(!ticks.wait(300));

@@ -34,22 +34,22 @@ class HighDpiTest : public QObject {
     QVERIFY(window);
     QCOMPARE(window->devicePixelRatio(), ExpectedScale());
     QCOMPARE(window->size(), QSize(567, 240));
-    QCOMPARE(window->frame().geometry(), QRect(144, 96, 365, 129));
-    QCOMPARE(window->label(CellLabelNumber(7, 4)).geometry(), QRect(296, 32, 37, 17));
+    QCOMPARE(Probe(*window).Frame().geometry(), QRect(144, 96, 365, 129));
+    QCOMPARE(Probe(*window).Cell(7, 4).geometry(), QRect(296, 32, 37, 17));
     const QImage image = Grab(*window);
     QCOMPARE(image.devicePixelRatio(), ExpectedScale());
     QCOMPARE(image.size(), (QSizeF(567, 240) * ExpectedScale()).toSize());
   }
 
   void picturesAreTheDoubleResolutionOnes() {
-    MainWindow window;
-    const QPixmap& background = window.artwork().background.ForDevicePixelRatio(ExpectedScale());
+    const MainWindowArtwork artwork;
+    const QPixmap& background = artwork.background.ForDevicePixelRatio(ExpectedScale());
     QCOMPARE(background.devicePixelRatio(), 2.0);
     QCOMPARE(background.size(), QSize(1136, 482));
     QCOMPARE(background.deviceIndependentSize().toSize(), QSize(568, 241));
-    const QPixmap& logo = window.artwork().logo.ForDevicePixelRatio(ExpectedScale());
+    const QPixmap& logo = artwork.logo.ForDevicePixelRatio(ExpectedScale());
     QCOMPARE(logo.size(), QSize(362, 88));
-    QCOMPARE(window.artwork().background.ForDevicePixelRatio(1).size(), QSize(568, 241));
+    QCOMPARE(artwork.background.ForDevicePixelRatio(1).size(), QSize(568, 241));
   }
 
   // At twice the resolution every device pixel of the picture is the file's
@@ -86,8 +86,8 @@ class HighDpiTest : public QObject {
     const qreal scale = ExpectedScale();
     const QColor line = OnScreen(kWindowFrameColour);
     for (int col = 0; col + 1 < 8; ++col) {
-      const LabelView& left = window->label(CellLabelNumber(col, 0));
-      const LabelView& right = window->label(CellLabelNumber(col + 1, 0));
+      const LabelView& left = Probe(*window).Cell(col, 0);
+      const LabelView& right = Probe(*window).Cell(col + 1, 0);
       const int shared = InWindow(right, {0, 0}).x();
       const int y = qRound((InWindow(left, {0, 0}).y() + left.height() - 3) * scale);
       const QList<QColor> pixels =
@@ -112,7 +112,7 @@ class HighDpiTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     const QImage image = Grab(*window);
-    const LabelView& score = window->label(kScoreLabel);
+    const LabelView& score = Probe(*window).Score();
     const QRect area(InWindow(score, {1, 1}) * 2, (score.size() - QSize(2, 2)) * 2);
     bool finerThanALogicalPixel = false;
     for (int y = area.top(); y < area.bottom(); y += 2) {

@@ -5,9 +5,11 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
-#include <array>
 #include <functional>
+#include <vector>
 
+#include "tests/reliability/view_invariants.h"
+#include "ui/main/main_window_accessibility.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
@@ -35,18 +37,8 @@ Game Predicted(Game game, const std::function<void(Game&)>& events) {
   return game;
 }
 
-void KeyDown(Game& game) { (void)Form1KeyDown(game); }
-
-// Every label shows what its model holds.
-bool ShowsModel(const MainWindow& window) {
-  for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    const LabelControl& shown =
-        IsTickSegment(n) ? window.tickBar().segment(TickSegmentIndex(n)) : window.label(n).shown();
-    if (shown != window.game().controls.Label[n]) return false;
-  }
-  return window.windowTitle() == QString::fromStdString(window.game().controls.Form1.caption) &&
-         window.frame().caption() == QString::fromStdString(window.game().controls.Frame1.caption);
-}
+// The window shows its game's scene.
+bool ShowsModel(const MainWindow& window) { return BrokenViewInvariant(window).empty(); }
 
 }  // namespace
 
@@ -63,26 +55,26 @@ class InputTest : public QObject {
     QFETCH(int, column);
     auto window = ShownWindow();
     QVERIFY(window);
-    Click(window->label(CellLabelNumber(column, 0)));
-    const Game expected = Predicted(StartedGame(), [&](Game& g) { (void)BottomCellClick(g, column); });
+    Click(Probe(*window).Cell(column, 0));
+    const Game expected = Predicted(StartedGame(), [&](Game& g) { (void)ClickBottomCell(g, column); });
     QCOMPARE(window->game(), expected);
     QVERIFY(ShowsModel(*window));
-    QVERIFY(window->label(CellLabelNumber(column, 0)).isHighlighted());
-    QVERIFY(window->clock().isRunning());
+    QVERIFY(Probe(*window).Cell(column, 0).isHighlighted());
+    QVERIFY(Probe(*window).ClockRuns());
   }
 
   void laterClickOnlyChoosesTheColumn() {
     auto window = ShownWindow();
     QVERIFY(window);
-    Click(window->label(CellLabelNumber(2, 0)));
-    Click(window->label(CellLabelNumber(5, 0)));
+    Click(Probe(*window).Cell(2, 0));
+    Click(Probe(*window).Cell(5, 0));
     const Game expected = Predicted(StartedGame(), [](Game& g) {
-      (void)BottomCellClick(g, 2);
-      (void)BottomCellClick(g, 5);
+      (void)ClickBottomCell(g, 2);
+      (void)ClickBottomCell(g, 5);
     });
     QCOMPARE(window->game(), expected);
-    QVERIFY(window->label(CellLabelNumber(2, 0)).isHighlighted());
-    QVERIFY(!window->label(CellLabelNumber(5, 0)).isHighlighted());
+    QVERIFY(Probe(*window).Cell(2, 0).isHighlighted());
+    QVERIFY(!Probe(*window).Cell(5, 0).isHighlighted());
   }
 
   void clickOnFrameSurfaceScrolls_data() {
@@ -98,50 +90,62 @@ class InputTest : public QObject {
     QFETCH(QPoint, where);
     auto window = ShownWindow();
     QVERIFY(window);
-    Click(window->frame(), where);
-    const Game expected = Predicted(StartedGame(), [](Game& g) { (void)Frame1Click(g); });
+    Click(Probe(*window).Frame(), where);
+    const Game expected = Predicted(StartedGame(), [](Game& g) { (void)ClickBoardFrame(g); });
     QCOMPARE(window->game(), expected);
     QVERIFY(ShowsModel(*window));
-    QCOMPARE(window->label(kBottomLevelLabel).caption(), QStringLiteral("2"));
-    QVERIFY(window->label(CellLabelNumber(0, 0)).isHighlighted());
+    QCOMPARE(Probe(*window).LevelNumber(kLevelNumbers - 1).caption(), QStringLiteral("2"));
+    QVERIFY(Probe(*window).Cell(0, 0).isHighlighted());
   }
 
   // A click on a label inside the frame belongs to the label and must not
   // reach the frame beneath it.
   void clickOnOtherLabelsChangesNothing_data() {
-    QTest::addColumn<int>("labelNumber");
-    for (int n : {15, 22, 30, 38, 39, 46, 47, 48, 49, 52, 55, 1, 2, 3, 4, 5, 6}) {
-      QTest::addRow("Label%d", n) << n;
+    QTest::addColumn<int>("role");
+    QTest::addColumn<int>("index");
+    const auto add = [](const char* name, LabelRole role, int index) {
+      QTest::newRow(name) << int(role) << index;
+    };
+    for (const int cell : {8, 15, 23, 31, 32, 39}) {
+      QTest::addRow("cell %d", cell) << int(LabelRole::Cell) << cell;
+    }
+    add("title", LabelRole::Title, 0);
+    add("score", LabelRole::Score, 0);
+    for (const int segment : {0, 3, 6})
+      QTest::addRow("tick segment %d", segment) << int(LabelRole::TickSegment) << segment;
+    add("level heading", LabelRole::LevelHeading, 0);
+    for (int level = 0; level < kLevelNumbers; ++level) {
+      QTest::addRow("level number %d", level) << int(LabelRole::LevelNumber) << level;
     }
   }
 
   void clickOnOtherLabelsChangesNothing() {
-    QFETCH(int, labelNumber);
+    QFETCH(int, role);
+    QFETCH(int, index);
     auto window = ShownWindow();
     QVERIFY(window);
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
-    QWidget& control = IsTickSegment(labelNumber) ? static_cast<QWidget&>(window->tickBar())
-                                                  : static_cast<QWidget&>(window->label(labelNumber));
-    const QPoint centre = IsTickSegment(labelNumber)
-                              ? window->tickBar().segmentGeometry(TickSegmentIndex(labelNumber)).center() -
-                                    window->tickBar().pos()
-                              : control.rect().center();
+    // The tick bar's segments are one widget's places.
+    const bool segment = LabelRole(role) == LabelRole::TickSegment;
+    TickBarView& bar = Probe(*window).TickBar();
+    QWidget& control = segment ? static_cast<QWidget&>(bar) : Probe(*window).Label({LabelRole(role), index});
+    const QPoint centre = segment ? bar.segmentGeometry(index).center() - bar.pos() : control.rect().center();
     Click(control, centre);
     QTest::mouseDClick(&control, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(window->game(), StartedGame());
-    QVERIFY(!window->clock().isRunning());
+    QVERIFY(!Probe(*window).ClockRuns());
     QCOMPARE(webClicks.count(), 0);
   }
 
   void clickOnHiddenTickSegmentReachesTheFrame() {
     Game game = StartedGame();
-    (void)BottomCellClick(game, 1);
-    (void)Timer1Tick(game);  // hides Label55
+    (void)ClickBottomCell(game, 1);
+    (void)Tick(game);  // hides the rightmost tick bar segment
     auto window = ShownWindow(game);
     QVERIFY(window);
-    QVERIFY(!window->tickBar().isSegmentShown(TickSegmentIndex(kLastTickBarLabel)));
-    Click(window->frame(), window->tickBar().segmentGeometry(TickSegmentIndex(kLastTickBarLabel)).center());
-    QCOMPARE(window->game(), Predicted(game, [](Game& g) { (void)Frame1Click(g); }));
+    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
+    Click(Probe(*window).Frame(), Probe(*window).TickBar().segmentGeometry(kTickSegments - 1).center());
+    QCOMPARE(window->game(), Predicted(game, [](Game& g) { (void)ClickBoardFrame(g); }));
   }
 
   void clickOnLogoOrWindowChangesNothing() {
@@ -157,7 +161,7 @@ class InputTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
-    Click(window->label(kWebLinkLabel));
+    Click(Probe(*window).WebLink());
     QCOMPARE(webClicks.count(), 1);
     QCOMPARE(window->game(), StartedGame());
   }
@@ -175,11 +179,11 @@ class InputTest : public QObject {
     QFETCH(QString, control);
     auto window = ShownWindow();
     QVERIFY(window);
-    QWidget* target = &window->frame();
+    QWidget* target = &Probe(*window).Frame();
     QPoint where(10, 60);
-    if (control == QLatin1String("cell")) target = &window->label(CellLabelNumber(2, 0));
-    if (control == QLatin1String("web")) target = &window->label(kWebLinkLabel);
-    if (target != &window->frame()) where = target->rect().center();
+    if (control == QLatin1String("cell")) target = &Probe(*window).Cell(2, 0);
+    if (control == QLatin1String("web")) target = &Probe(*window).WebLink();
+    if (target != &Probe(*window).Frame()) where = target->rect().center();
     QSignalSpy clicks(target, SIGNAL(clicked()));
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
 
@@ -187,8 +191,8 @@ class InputTest : public QObject {
     QCOMPARE(clicks.count(), 1);
     QCOMPARE(webClicks.count(), control == QLatin1String("web") ? 1 : 0);
     Game expected = StartedGame();
-    if (control == QLatin1String("frame")) (void)Frame1Click(expected);
-    if (control == QLatin1String("cell")) (void)BottomCellClick(expected, 2);
+    if (control == QLatin1String("frame")) (void)ClickBoardFrame(expected);
+    if (control == QLatin1String("cell")) (void)ClickBottomCell(expected, 2);
     QCOMPARE(window->game(), expected);
     QVERIFY(ShowsModel(*window));
   }
@@ -196,7 +200,7 @@ class InputTest : public QObject {
   void rightButtonOrDragOffDoesNotClick() {
     auto window = ShownWindow();
     QVERIFY(window);
-    LabelView& cell = window->label(CellLabelNumber(3, 0));
+    LabelView& cell = Probe(*window).Cell(3, 0);
     QTest::mouseClick(&cell, Qt::RightButton);
     QTest::mousePress(&cell, Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::mouseRelease(&cell, Qt::LeftButton, Qt::NoModifier, {60, 5});
@@ -216,26 +220,26 @@ class InputTest : public QObject {
     QFETCH(int, virtualKey);
     QFETCH(QString, title);
     Game started = StartedGame();
-    (void)BottomCellClick(started, 4);
+    (void)ClickBottomCell(started, 4);
     auto window = ShownWindow(started);
     QVERIFY(window);
     QTest::keyClick(window.get(), Qt::Key(key));
     const Game expected = Predicted(started, [&](Game& g) {
       PressKey(g, virtualKey);
-      KeyDown(g);
+      (void)KeyDown(g);
       ReleaseKey(g, virtualKey);
     });
     QCOMPARE(window->game(), expected);
     QCOMPARE(window->windowTitle(), title);
     QVERIFY(ShowsModel(*window));
     const int destination = virtualKey == kVirtualKeyLeft ? 3 : 5;
-    QVERIFY(window->label(CellLabelNumber(destination, 0)).isHighlighted());
-    QVERIFY(!window->label(CellLabelNumber(4, 0)).isHighlighted());
+    QVERIFY(Probe(*window).Cell(destination, 0).isHighlighted());
+    QVERIFY(!Probe(*window).Cell(4, 0).isHighlighted());
   }
 
   void otherKeyWhileArrowHeldMovesAgain() {
     Game started = StartedGame();
-    (void)BottomCellClick(started, 4);
+    (void)ClickBottomCell(started, 4);
     auto window = ShownWindow(started);
     QVERIFY(window);
     PressKey(*window, Qt::Key_Left);
@@ -246,18 +250,18 @@ class InputTest : public QObject {
     ReleaseKey(*window, Qt::Key_Left);
     const Game expected = Predicted(started, [](Game& g) {
       PressKey(g, kVirtualKeyLeft);
-      KeyDown(g);
-      KeyDown(g);
-      KeyDown(g);
+      (void)KeyDown(g);
+      (void)KeyDown(g);
+      (void)KeyDown(g);
       ReleaseKey(g, kVirtualKeyLeft);
     });
     QCOMPARE(window->game(), expected);
-    QVERIFY(window->label(CellLabelNumber(1, 0)).isHighlighted());
+    QVERIFY(Probe(*window).Cell(1, 0).isHighlighted());
   }
 
   void otherKeyAloneDoesNothing() {
     Game started = StartedGame();
-    (void)BottomCellClick(started, 4);
+    (void)ClickBottomCell(started, 4);
     auto window = ShownWindow(started);
     QVERIFY(window);
     QTest::keyClick(window.get(), Qt::Key_Left);
@@ -270,7 +274,7 @@ class InputTest : public QObject {
 
   void heldArrowWithBothHeldMovesLeft() {
     Game started = StartedGame();
-    (void)BottomCellClick(started, 4);
+    (void)ClickBottomCell(started, 4);
     auto window = ShownWindow(started);
     QVERIFY(window);
     PressKey(*window, Qt::Key_Right);
@@ -279,9 +283,9 @@ class InputTest : public QObject {
     ReleaseKey(*window, Qt::Key_Right);
     const Game expected = Predicted(started, [](Game& g) {
       PressKey(g, kVirtualKeyRight);
-      KeyDown(g);
+      (void)KeyDown(g);
       PressKey(g, kVirtualKeyLeft);
-      KeyDown(g);
+      (void)KeyDown(g);
       ReleaseKey(g, kVirtualKeyLeft);
       ReleaseKey(g, kVirtualKeyRight);
     });
@@ -292,7 +296,7 @@ class InputTest : public QObject {
   // The repeats' releases are not releases: the key still counts as down.
   void autoRepeatMovesOnEveryRepeatAndKeepsTheKeyDown() {
     Game started = StartedGame();
-    (void)BottomCellClick(started, 4);
+    (void)ClickBottomCell(started, 4);
     auto window = ShownWindow(started);
     QVERIFY(window);
     PressKey(*window, Qt::Key_Right);
@@ -300,18 +304,18 @@ class InputTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_A);
     const Game expected = Predicted(started, [](Game& g) {
       PressKey(g, kVirtualKeyRight);
-      for (int downs = 0; downs < 5; ++downs) KeyDown(g);
+      for (int downs = 0; downs < 5; ++downs) (void)KeyDown(g);
     });
     QCOMPARE(window->game(), expected);
-    QVERIFY(window->label(CellLabelNumber(1, 0)).isHighlighted());  // 4 + 5 columns, wrapped
+    QVERIFY(Probe(*window).Cell(1, 0).isHighlighted());  // 4 + 5 columns, wrapped
 
     // Even a flagged release on its own leaves the key down.
     SendRepeatFlagged(*window, QEvent::KeyRelease, Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_A);
-    QVERIFY(window->label(CellLabelNumber(2, 0)).isHighlighted());
+    QVERIFY(Probe(*window).Cell(2, 0).isHighlighted());
     ReleaseKey(*window, Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_A);
-    QVERIFY(window->label(CellLabelNumber(2, 0)).isHighlighted());
+    QVERIFY(Probe(*window).Cell(2, 0).isHighlighted());
   }
 
   void losingTheKeyboardReleasesHeldKeys_data() {
@@ -323,7 +327,7 @@ class InputTest : public QObject {
   void losingTheKeyboardReleasesHeldKeys() {
     QFETCH(int, eventType);
     Game started = StartedGame();
-    (void)BottomCellClick(started, 4);
+    (void)ClickBottomCell(started, 4);
     auto window = ShownWindow(started);
     QVERIFY(window);
     PressKey(*window, Qt::Key_Left);
@@ -336,12 +340,12 @@ class InputTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_A);
     const Game expected = Predicted(started, [](Game& g) {
       PressKey(g, kVirtualKeyLeft);
-      KeyDown(g);
+      (void)KeyDown(g);
       ReleaseAllKeys(g);
-      KeyDown(g);
+      (void)KeyDown(g);
     });
     QCOMPARE(window->game(), expected);
-    QVERIFY(window->label(CellLabelNumber(3, 0)).isHighlighted());
+    QVERIFY(Probe(*window).Cell(3, 0).isHighlighted());
     SendApplicationState(Qt::ApplicationActive);
   }
 
@@ -356,8 +360,8 @@ class InputTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_A);
     const Game expected = Predicted(StartedGame(), [](Game& g) {
       PressKey(g, kVirtualKeyLeft);
-      KeyDown(g);
-      KeyDown(g);
+      (void)KeyDown(g);
+      (void)KeyDown(g);
     });
     QCOMPARE(window->game(), expected);
     ReleaseKey(*window, Qt::Key_Left);
@@ -369,27 +373,22 @@ class InputTest : public QObject {
     auto window = ShownWindow(StartedGame(), &paints);
     QVERIFY(window);
     QTest::qWait(20);
-    std::array<int, kHighestLabelNumber + 1> before{};
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      if (!IsTickSegment(n)) before[n] = paints.paints(window->label(n));
+    const std::vector<LabelView*> labels = Probe(*window).Labels();
+    std::vector<int> before;
+    std::vector<LabelShows> shownBefore;
+    for (const LabelView* label : labels) {
+      before.push_back(paints.paints(*label));
+      shownBefore.push_back(label->shown());
     }
-    const int tickBarBefore = paints.paints(window->tickBar());
-    const Form1Controls shownBefore = window->game().controls;
-    Click(window->label(CellLabelNumber(3, 0)));
+    Click(Probe(*window).Cell(3, 0));
     QTest::qWait(20);
     int changed = 0;
-    bool tickBarChanged = false;
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      const bool modelChanged = window->game().controls.Label[n] != shownBefore.Label[n];
-      changed += modelChanged ? 1 : 0;
-      if (IsTickSegment(n)) {
-        tickBarChanged = tickBarChanged || modelChanged;
-        continue;
-      }
-      const int painted = paints.paints(window->label(n)) - before[n];
-      QVERIFY2(painted == (modelChanged && n != kStyleBufferLabel ? 1 : 0), qPrintable(QString::number(n)));
+    for (std::size_t n = 0; n < labels.size(); ++n) {
+      const bool shownChanged = labels[n]->shown() != shownBefore[n];
+      const int painted = paints.paints(*labels[n]) - before[n];
+      changed += shownChanged ? 1 : 0;
+      QVERIFY2(painted == (shownChanged ? 1 : 0), qPrintable(LabelPlaceName(labels[n]->place())));
     }
-    QCOMPARE(paints.paints(window->tickBar()) - tickBarBefore, tickBarChanged ? 1 : 0);
     QVERIFY(changed >= 2);  // the highlighted cell and the score
   }
 
@@ -398,23 +397,33 @@ class InputTest : public QObject {
     auto window = ShownWindow(StartedGame(), &paints);
     QVERIFY(window);
     QTest::qWait(20);
+    const std::vector<LabelView*> labels = Probe(*window).Labels();
     const auto labelPaints = [&] {
-      int all = paints.paints(window->tickBar());
-      for (int n = 1; n <= kHighestLabelNumber; ++n) {
-        if (!IsTickSegment(n)) all += paints.paints(window->label(n));
-      }
+      int all = 0;
+      for (const LabelView* label : labels) all += paints.paints(*label);
       return all;
     };
     const int paintsBefore = labelPaints();
-    const Form1Controls shownBefore = window->game().controls;
-    Click(window->frame(), {10, 60});
+    std::vector<LabelShows> shownBefore;
+    for (const LabelView* label : labels) shownBefore.push_back(label->shown());
+    const Scene sceneBefore = SceneOf(window->game());
+    Click(Probe(*window).Frame(), {10, 60});
     QTest::qWait(20);
-    int changedAndSeen = 0;
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      if (n != kStyleBufferLabel && window->game().controls.Label[n] != shownBefore.Label[n])
-        ++changedAndSeen;
+    int changed = 0;
+    for (std::size_t n = 0; n < labels.size(); ++n) changed += labels[n]->shown() != shownBefore[n] ? 1 : 0;
+    // What changed is what the scene says changed: cells, score, levels.
+    const Scene sceneAfter = SceneOf(window->game());
+    int sceneChanged = sceneAfter.score != sceneBefore.score ? 1 : 0;
+    for (int level = 0; level < kLevelNumbers; ++level) {
+      sceneChanged += sceneAfter.levels[level] != sceneBefore.levels[level] ? 1 : 0;
     }
-    QCOMPARE(labelPaints() - paintsBefore, changedAndSeen);
+    for (int row = 0; row < kShownRows; ++row) {
+      for (int col = 0; col < kColumns; ++col) {
+        sceneChanged += sceneAfter.cells[row][col] != sceneBefore.cells[row][col] ? 1 : 0;
+      }
+    }
+    QCOMPARE(changed, sceneChanged);
+    QCOMPARE(labelPaints() - paintsBefore, changed);
   }
 
  private:

@@ -3,8 +3,10 @@
 
 #include <QFontInfo>
 #include <QtTest>
+#include <vector>
 
-#include "ui/main/form1_artwork.h"
+#include "tests/reliability/view_invariants.h"
+#include "ui/main/main_window_artwork.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
@@ -38,28 +40,26 @@ class LayoutTest : public QObject {
     const Game& game = window->game();
     QCOMPARE(game, StartedGame());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tavrilo"));
-    QCOMPARE(window->frame().caption(), QStringLiteral("Morvantel"));
-    QCOMPARE(window->label(kScoreLabel).caption(), QStringLiteral("1000"));
-    const char* levels[] = {"Level", "5", "4", "3", "2", "1"};
-    for (int n = kLevelHeadingLabel; n <= kBottomLevelLabel; ++n) {
-      QCOMPARE(window->label(n).caption(), QString::fromLatin1(levels[n - kLevelHeadingLabel]));
+    QCOMPARE(Probe(*window).Frame().caption(), QStringLiteral("Morvantel"));
+    QCOMPARE(Probe(*window).Score().caption(), QStringLiteral("1000"));
+    QCOMPARE(Probe(*window).Label({LabelRole::LevelHeading}).caption(), QStringLiteral("Level"));
+    const char* levels[] = {"5", "4", "3", "2", "1"};
+    for (int level = 0; level < kLevelNumbers; ++level) {
+      QCOMPARE(Probe(*window).LevelNumber(level).caption(), QString::fromLatin1(levels[level]));
     }
-    QCOMPARE(window->label(kWebLinkLabel).caption(), QStringLiteral("WEB"));
-    QCOMPARE(window->label(kTitleLabel).caption(), QStringLiteral("Quennox"));
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
-      QCOMPARE(window->tickBar().segment(TickSegmentIndex(n)), game.controls.Label[n]);
+    QCOMPARE(Probe(*window).WebLink().caption(), QStringLiteral("WEB"));
+    QCOMPARE(Probe(*window).Label({LabelRole::Title}).caption(), QStringLiteral("Quennox"));
+    QCOMPARE(BrokenViewInvariant(*window), std::string());
+    for (const LabelView* label : Probe(*window).Labels()) {
+      QCOMPARE(label->caption(), QString::fromStdString(label->shown().caption));
+      QVERIFY(label->isVisible());
+      QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
-    QVERIFY(window->tickBar().isVisible());
-    QCOMPARE(window->tickBar().focusPolicy(), Qt::NoFocus);
-    for (int n = 1; n <= kHighestLabelNumber; ++n) {
-      if (IsTickSegment(n)) continue;
-      QCOMPARE(window->label(n).shown(), game.controls.Label[n]);
-      QCOMPARE(window->label(n).caption(), QString::fromStdString(game.controls.Label[n].caption));
-      QVERIFY(window->label(n).isVisible());
-      QCOMPARE(window->label(n).focusPolicy(), Qt::NoFocus);
-    }
-    QVERIFY(!window->clock().isRunning());
-    QCOMPARE(window->clock().interval(), 500);
+    QCOMPARE(Probe(*window).TickBar().segmentsShown(), kTickSegments);
+    QVERIFY(Probe(*window).TickBar().isVisible());
+    QCOMPARE(Probe(*window).TickBar().focusPolicy(), Qt::NoFocus);
+    QVERIFY(!Probe(*window).ClockRuns());
+    QCOMPARE(Probe(*window).Clock().interval(), 500);
   }
 
   void windowOpensWhereDesigned() {
@@ -71,54 +71,61 @@ class LayoutTest : public QObject {
   }
 
   void controlsSitWhereDesigned_data() {
-    QTest::addColumn<int>("labelNumber");  // 0 for Frame1
+    QTest::addColumn<int>("role");  // -1 for the board's frame
+    QTest::addColumn<int>("index");
     QTest::addColumn<bool>("inFrame");
     QTest::addColumn<QRect>("geometry");
-    QTest::newRow("Frame1") << 0 << false << QRect(144, 96, 365, 129);
-    QTest::newRow("Label1 Level") << 1 << false << QRect(40, 36, 57, 17);
-    QTest::newRow("Label2 top level") << 2 << false << QRect(40, 60, 57, 21);
-    QTest::newRow("Label3") << 3 << false << QRect(40, 84, 57, 17);
-    QTest::newRow("Label4") << 4 << false << QRect(40, 112, 57, 17);
-    QTest::newRow("Label5") << 5 << false << QRect(40, 136, 57, 17);
-    QTest::newRow("Label6 bottom level") << 6 << false << QRect(40, 160, 57, 17);
-    QTest::newRow("Label57 WEB") << 57 << false << QRect(48, 184, 41, 17);
-    QTest::newRow("Label7 bottom left") << 7 << true << QRect(44, 96, 37, 17);
-    QTest::newRow("Label8") << 8 << true << QRect(80, 96, 37, 17);
-    QTest::newRow("Label14 bottom right") << 14 << true << QRect(296, 96, 37, 17);
-    QTest::newRow("Label15 row 1") << 15 << true << QRect(44, 80, 37, 17);
-    QTest::newRow("Label39 top left") << 39 << true << QRect(44, 32, 37, 17);
-    QTest::newRow("Label46 top right") << 46 << true << QRect(296, 32, 37, 17);
-    QTest::newRow("Label47 title") << 47 << true << QRect(44, 16, 217, 17);
-    QTest::newRow("Label48 score") << 48 << true << QRect(260, 16, 73, 17);
-    QTest::newRow("Label49 first tick") << 49 << true << QRect(64, 116, 37, 9);
-    QTest::newRow("Label55 last tick") << 55 << true << QRect(280, 116, 37, 9);
-    QTest::newRow("Label56 style buffer") << 56 << true << QRect(344, 168, 9, 9);
+    const auto add = [](const char* name, LabelRole role, int index, bool inFrame, QRect geometry) {
+      QTest::newRow(name) << int(role) << index << inFrame << geometry;
+    };
+    QTest::newRow("board frame") << -1 << 0 << false << QRect(144, 96, 365, 129);
+    add("Level", LabelRole::LevelHeading, 0, false, QRect(40, 36, 57, 17));
+    add("top level", LabelRole::LevelNumber, 0, false, QRect(40, 60, 57, 21));
+    add("level 2", LabelRole::LevelNumber, 1, false, QRect(40, 84, 57, 17));
+    add("level 3", LabelRole::LevelNumber, 2, false, QRect(40, 112, 57, 17));
+    add("level 4", LabelRole::LevelNumber, 3, false, QRect(40, 136, 57, 17));
+    add("bottom level", LabelRole::LevelNumber, 4, false, QRect(40, 160, 57, 17));
+    add("WEB", LabelRole::WebLink, 0, false, QRect(48, 184, 41, 17));
+    add("bottom left cell", LabelRole::Cell, 0, true, QRect(44, 96, 37, 17));
+    add("bottom cell 2", LabelRole::Cell, 1, true, QRect(80, 96, 37, 17));
+    add("bottom right cell", LabelRole::Cell, 7, true, QRect(296, 96, 37, 17));
+    add("row 1 cell", LabelRole::Cell, 8, true, QRect(44, 80, 37, 17));
+    add("top left cell", LabelRole::Cell, 32, true, QRect(44, 32, 37, 17));
+    add("top right cell", LabelRole::Cell, 39, true, QRect(296, 32, 37, 17));
+    add("title", LabelRole::Title, 0, true, QRect(44, 16, 217, 17));
+    add("score", LabelRole::Score, 0, true, QRect(260, 16, 73, 17));
+    add("first tick segment", LabelRole::TickSegment, 0, true, QRect(64, 116, 37, 9));
+    add("last tick segment", LabelRole::TickSegment, 6, true, QRect(280, 116, 37, 9));
   }
 
   void controlsSitWhereDesigned() {
-    QFETCH(int, labelNumber);
+    QFETCH(int, role);
+    QFETCH(int, index);
     QFETCH(bool, inFrame);
     QFETCH(QRect, geometry);
     MainWindow window;
-    if (IsTickSegment(labelNumber)) {
-      QCOMPARE(window.tickBar().segmentGeometry(TickSegmentIndex(labelNumber)), geometry);
-      QCOMPARE(window.tickBar().parentWidget(), static_cast<QWidget*>(&window.frame()));
+    if (LabelRole(role) == LabelRole::TickSegment) {
+      QCOMPARE(Probe(window).TickBar().segmentGeometry(index), geometry);
+      QCOMPARE(Probe(window).TickBar().parentWidget(), static_cast<QWidget*>(&Probe(window).Frame()));
       return;
     }
-    const QWidget& control =
-        labelNumber == 0 ? static_cast<const QWidget&>(window.frame()) : window.label(labelNumber);
+    const QWidget& control = role < 0 ? static_cast<const QWidget&>(Probe(window).Frame())
+                                      : Probe(window).Label({LabelRole(role), index});
     QCOMPARE(control.geometry(), geometry);
-    QCOMPARE(control.parentWidget(), inFrame ? static_cast<QWidget*>(&window.frame()) : &window);
+    QCOMPARE(control.parentWidget(), inFrame ? static_cast<QWidget*>(&Probe(window).Frame()) : &window);
   }
 
   void fontsStandInForTheDesignFont() {
     MainWindow window;
-    const QFontInfo cellFont(window.label(7).font());
+    const QFontInfo cellFont(Probe(window).Cell(0, 0).font());
     QCOMPARE(cellFont.family(), QStringLiteral("Liberation Sans"));
     QCOMPARE(cellFont.pixelSize(), 11);
-    QCOMPARE(QFontInfo(window.frame().font()).pixelSize(), 11);
-    for (int n : {1, 2, 6, 57}) {
-      const QFontInfo levelFont(window.label(n).font());
+    QCOMPARE(QFontInfo(Probe(window).Frame().font()).pixelSize(), 11);
+    const LabelView* levelFontLabels[] = {
+        &Probe(window).Label({LabelRole::LevelHeading}), &Probe(window).LevelNumber(0),
+        &Probe(window).LevelNumber(kLevelNumbers - 1), &Probe(window).WebLink()};
+    for (const LabelView* label : levelFontLabels) {
+      const QFontInfo levelFont(label->font());
       QCOMPARE(levelFont.family(), QStringLiteral("Liberation Sans"));
       QCOMPARE(levelFont.pixelSize(), 13);
     }
@@ -128,11 +135,14 @@ class LayoutTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     const QImage image = Grab(*window);
-    for (int n = kFirstCellLabel; n < kFirstCellLabel + 40; ++n) {
-      const LabelView& cell = window->label(n);
-      const LabelControl& model = window->game().controls.Label[n];
-      QCOMPARE(PixelAt(image, FillPoint(cell)), OnScreen(model.backColour));
-      QVERIFY2(HasPixelOf(image, InWindow(cell), OnScreen(model.foreColour)), qPrintable(cell.caption()));
+    const Scene scene = SceneOf(window->game());
+    for (int row = 0; row < kShownRows; ++row) {
+      for (int col = 0; col < kColumns; ++col) {
+        const LabelView& cell = Probe(*window).Cell(col, row);
+        const CellLook& look = scene.cells[row][col];
+        QCOMPARE(PixelAt(image, FillPoint(cell)), OnScreen(look.backColour));
+        QVERIFY2(HasPixelOf(image, InWindow(cell), OnScreen(look.foreColour)), qPrintable(cell.caption()));
+      }
     }
   }
 
@@ -147,43 +157,43 @@ class LayoutTest : public QObject {
   void tickBarShowsItsSegmentsAndTheFrameWhereTheyHaveGone() {
     QFETCH(int, ticks);
     Game game = StartedGame();
-    for (int tick = 1; tick <= ticks; ++tick) {
-      game.state.TickCount = static_cast<std::int16_t>(tick);
-      UpdateTickBar(game);
-    }
+    game.ticks = ticks;
     auto window = ShownWindow(game);
     QVERIFY(window);
     const QImage image = Grab(*window);
-    const auto expected = [&](int n) {
-      return n <= kLastTickBarLabel && game.controls.Label[n].visible
-                 ? OnScreen(game.controls.Label[n].backColour)
-                 : kFrameFill;
+    const TickBarView& bar = Probe(*window).TickBar();
+    const int shown = SceneOf(game).tickSegments;
+    const auto expected = [&](int segment) {
+      return segment < shown ? OnScreen(bar.segmentColour(segment)) : kFrameFill;
     };
-    for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) {
-      const QRect place =
-          window->tickBar().segmentGeometry(TickSegmentIndex(n)).translated(window->frame().pos());
+    const QColor firstSegment = OnScreen(0x000000C0);
+    const QColor otherSegments = OnScreen(0x008080FF);
+    for (int segment = 0; segment < kTickSegments; ++segment) {
+      QCOMPARE(OnScreen(bar.segmentColour(segment)), segment == 0 ? firstSegment : otherSegments);
+      const QRect place = bar.segmentGeometry(segment).translated(Probe(*window).Frame().pos());
       const int middle = place.center().y();
-      const QString where = QStringLiteral("Label%1").arg(n);
-      QVERIFY2(PixelAt(image, {place.center().x(), middle}) == expected(n), qPrintable(where));
-      QVERIFY2(PixelAt(image, {place.left() + 1, place.top()}) == expected(n), qPrintable(where));
-      QVERIFY2(PixelAt(image, {place.right() - 1, place.bottom()}) == expected(n), qPrintable(where));
+      const QString where = QStringLiteral("segment %1").arg(segment);
+      QVERIFY2(PixelAt(image, {place.center().x(), middle}) == expected(segment), qPrintable(where));
+      QVERIFY2(PixelAt(image, {place.left() + 1, place.top()}) == expected(segment), qPrintable(where));
+      QVERIFY2(PixelAt(image, {place.right() - 1, place.bottom()}) == expected(segment), qPrintable(where));
+      const bool rightNeighbourShown = segment + 1 < shown;
       const QColor shared = PixelAt(image, {place.right(), middle});
-      const QColor sharedExpected = expected(n + 1) != kFrameFill ? expected(n + 1) : expected(n);
-      QVERIFY2(shared == sharedExpected, qPrintable(where + QStringLiteral(" right edge")));
+      QVERIFY2(shared == (rightNeighbourShown ? expected(segment + 1) : expected(segment)),
+               qPrintable(where + QStringLiteral(" right edge")));
       QCOMPARE(PixelAt(image, {place.center().x(), place.top() - 1}), kFrameFill);
       QCOMPARE(PixelAt(image, {place.center().x(), place.bottom() + 1}), kFrameFill);
     }
-    QCOMPARE(window->tickBar().segmentsShown(), ticks == 0 ? kTickSegments : kTickSegments - ticks);
+    QCOMPARE(bar.segmentsShown(), kTickSegments - ticks);
   }
 
   void selectedCellShowsTheBlueHighlight() {
     auto window = ShownWindow();
     QVERIFY(window);
-    Click(window->label(CellLabelNumber(2, 0)));
+    Click(Probe(*window).Cell(2, 0));
     const QImage image = Grab(*window);
-    QCOMPARE(PixelAt(image, FillPoint(window->label(CellLabelNumber(2, 0)))), QColor(0, 0, 255));
+    QCOMPARE(PixelAt(image, FillPoint(Probe(*window).Cell(2, 0))), QColor(0, 0, 255));
     for (int col : {0, 1, 3, 7}) {
-      const LabelView& other = window->label(CellLabelNumber(col, 0));
+      const LabelView& other = Probe(*window).Cell(col, 0);
       QCOMPARE(PixelAt(image, FillPoint(other)), OnScreen(other.shown().backColour));
       QVERIFY(PixelAt(image, FillPoint(other)) != QColor(0, 0, 255));
     }
@@ -197,8 +207,8 @@ class LayoutTest : public QObject {
     const QColor line = OnScreen(kWindowFrameColour);
     for (int row = 0; row < 5; ++row) {
       for (int col = 0; col + 1 < 8; ++col) {
-        const LabelView& left = window->label(CellLabelNumber(col, row));
-        const LabelView& right = window->label(CellLabelNumber(col + 1, row));
+        const LabelView& left = Probe(*window).Cell(col, row);
+        const LabelView& right = Probe(*window).Cell(col + 1, row);
         const int shared = InWindow(right, {0, 0}).x();
         const int y = InWindow(left, {0, 0}).y() + left.height() - 3;
         QCOMPARE(InWindow(left, {left.width() - 1, 0}).x(), shared);
@@ -208,8 +218,8 @@ class LayoutTest : public QObject {
       }
     }
     for (int row = 0; row + 1 < 5; ++row) {
-      const LabelView& below = window->label(CellLabelNumber(0, row));
-      const LabelView& above = window->label(CellLabelNumber(0, row + 1));
+      const LabelView& below = Probe(*window).Cell(0, row);
+      const LabelView& above = Probe(*window).Cell(0, row + 1);
       const int shared = InWindow(below, {0, 0}).y();
       const int x = InWindow(below, {2, 0}).x();
       QCOMPARE(PixelAt(image, {x, shared}), line);
@@ -223,15 +233,15 @@ class LayoutTest : public QObject {
     QVERIFY(window);
     const QImage image = Grab(*window);
     const QColor line = OnScreen(kWindowFrameColour);
-    const LabelView& title = window->label(kTitleLabel);
-    const LabelView& score = window->label(kScoreLabel);
+    const LabelView& title = Probe(*window).Label({LabelRole::Title});
+    const LabelView& score = Probe(*window).Score();
     const int shared = InWindow(score, {0, 0}).x();
     const int y = InWindow(score, {0, 8}).y();
     QCOMPARE(PixelAt(image, {shared, y}), line);
     QCOMPARE(PixelAt(image, {shared - 1, y}), OnScreen(0x008080FF));
     QCOMPARE(PixelAt(image, {shared + 1, y}), OnScreen(0x000080FF));
     const int bottom = InWindow(title, {0, title.height() - 1}).y();
-    const LabelView& topLeft = window->label(CellLabelNumber(0, 4));
+    const LabelView& topLeft = Probe(*window).Cell(0, 4);
     QCOMPARE(InWindow(topLeft, {0, 0}).y(), bottom);
     QCOMPARE(PixelAt(image, {InWindow(topLeft, {2, 0}).x(), bottom}), line);
     QCOMPARE(PixelAt(image, {InWindow(topLeft, {2, 0}).x(), bottom + 1}),
@@ -242,7 +252,7 @@ class LayoutTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     const QImage image = Grab(*window);
-    const FrameView& frame = window->frame();
+    const FrameView& frame = Probe(*window).Frame();
     const QColor line = OnScreen(kWindowTextColour);
     QCOMPARE(PixelAt(image, InWindow(frame, {10, 60})), kFrameFill);
     QCOMPARE(PixelAt(image, InWindow(frame, {0, 60})), line);
@@ -257,30 +267,16 @@ class LayoutTest : public QObject {
             PixelAt(image, InWindow(frame, {200, 7})) == line);
   }
 
-  // Its colour would show below the frame if it were not clipped; let it hold
-  // a glaring red and make the window large enough to show where it stands.
-  void styleBufferIsNeverSeen() {
-    PaintCounter paints;
-    auto window = ShownWindow(GameWithCell(7, 4, kEndCode), &paints);
-    QVERIFY(window);
-    const LabelView& buffer = window->label(kStyleBufferLabel);
-    QCOMPARE(buffer.shown().backColour, kCellCodeTable[kEndCode].backColour);
-    window->resize(700, 400);
-    QCoreApplication::processEvents();
-    const QImage image = Grab(*window);
-    const QRect unclipped(InWindow(buffer, {0, 0}), buffer.size());
-    QVERIFY(!HasPixelOf(image, unclipped, QColor(255, 0, 0)));
-    QVERIFY(buffer.visibleRegion().isEmpty());
-    QCOMPARE(paints.paints(buffer), 0);
-  }
-
   void levelLabelsShowTheTabArtwork() {
     auto window = ShownWindow();
     QVERIFY(window);
     const QImage image = Grab(*window);
-    const QImage picture = window->artwork().background.ForDevicePixelRatio(1).toImage();
-    for (int n : {1, 2, 3, 4, 5, 6, 57}) {
-      const LabelView& label = window->label(n);
+    const QImage picture = MainWindowArtwork().background.ForDevicePixelRatio(1).toImage();
+    std::vector<const LabelView*> onTabs = {&Probe(*window).Label({LabelRole::LevelHeading}),
+                                            &Probe(*window).WebLink()};
+    for (int level = 0; level < kLevelNumbers; ++level) onTabs.push_back(&Probe(*window).LevelNumber(level));
+    for (const LabelView* onTab : onTabs) {
+      const LabelView& label = *onTab;
       for (QPoint corner : {QPoint(0, 0), QPoint(label.width() - 1, 0), QPoint(0, label.height() - 1)}) {
         const QPoint at = InWindow(label, corner);
         QCOMPARE(PixelAt(image, at), picture.pixelColor(at));
@@ -293,23 +289,26 @@ class LayoutTest : public QObject {
   void enlargedWindowShowsButtonFaceAndMovesNothing() {
     auto window = ShownWindow();
     QVERIFY(window);
-    const auto geometryOf = [&](int n) {
-      return IsTickSegment(n) ? window->tickBar().segmentGeometry(TickSegmentIndex(n))
-                              : window->label(n).geometry();
-    };
     QList<QRect> designed;
-    for (int n = 1; n <= kHighestLabelNumber; ++n) designed << geometryOf(n);
+    const std::vector<LabelView*> labels = Probe(*window).Labels();
+    for (const LabelView* label : labels) designed << label->geometry();
+    for (int segment = 0; segment < kTickSegments; ++segment)
+      designed << Probe(*window).TickBar().segmentGeometry(segment);
     window->resize(800, 500);
     QCoreApplication::processEvents();
-    for (int n = 1; n <= kHighestLabelNumber; ++n) QCOMPARE(geometryOf(n), designed[n - 1]);
-    QCOMPARE(window->frame().geometry(), QRect(144, 96, 365, 129));
+    for (std::size_t n = 0; n < labels.size(); ++n) QCOMPARE(labels[n]->geometry(), designed[qsizetype(n)]);
+    for (int segment = 0; segment < kTickSegments; ++segment) {
+      QCOMPARE(Probe(*window).TickBar().segmentGeometry(segment),
+               designed[qsizetype(labels.size()) + segment]);
+    }
+    QCOMPARE(Probe(*window).Frame().geometry(), QRect(144, 96, 365, 129));
     const QImage image = Grab(*window);
     const QColor buttonFace = OnScreen(kButtonFaceColour);
     for (QPoint outside :
          {QPoint(568, 0), QPoint(799, 499), QPoint(0, 241), QPoint(600, 100), QPoint(100, 400)}) {
       QCOMPARE(PixelAt(image, outside), buttonFace);
     }
-    const QImage picture = window->artwork().background.ForDevicePixelRatio(1).toImage();
+    const QImage picture = MainWindowArtwork().background.ForDevicePixelRatio(1).toImage();
     for (QPoint inside : {QPoint(567, 5), QPoint(5, 240), QPoint(567, 240)}) {
       QCOMPARE(PixelAt(image, inside), picture.pixelColor(inside));
     }
@@ -334,8 +333,8 @@ class LayoutTest : public QObject {
     QCoreApplication::processEvents();
     const QImage image = Grab(*window);
     QApplication::setPalette(original);
-    QVERIFY(HasPixelOf(image, InWindow(window->label(kScoreLabel)), Qt::black));
-    QVERIFY(HasPixelOf(image, InWindow(window->label(kWebLinkLabel)), Qt::black));
+    QVERIFY(HasPixelOf(image, InWindow(Probe(*window).Score()), Qt::black));
+    QVERIFY(HasPixelOf(image, InWindow(Probe(*window).WebLink()), Qt::black));
     QCOMPARE(PixelAt(image, {650, 100}), QColor(0xF0, 0xF0, 0xF0));
   }
 
@@ -362,7 +361,7 @@ class LayoutTest : public QObject {
   // face shows too.
   static QImage EnlargedWindowImage() {
     Game game = StartedGame();
-    if (BottomCellClick(game, 0) != Outcome::Continue) return {};
+    if (ClickBottomCell(game, 0) != Outcome::Continue) return {};
     auto window = ShownWindow(game);
     if (!window) return {};
     window->resize(700, 300);

@@ -246,16 +246,16 @@ def run(game, listener):
     check(start_cell.get_state_set().contains(Atspi.StateType.FOCUSABLE), "the cursor's cell is focusable")
     check(focus_events(listener.events, start_cell.path), "no focus event for the cursor's cell at start")
 
-    # One progress bar counts the ticks down; its segments and the hidden
-    # style buffer are not there to be read.
+    # One progress bar counts the ticks down; its segments are not there to
+    # be read.
     tick_bar = board.named("Tick bar")
     if check(tick_bar is not None, "no tick bar"):
         check(tick_bar.get_role() == Atspi.Role.PROGRESS_BAR, "the tick bar is a %s" % tick_bar.get_role_name())
         check(tick_bar.get_current_value() == 7 and tick_bar.get_maximum_value() == 7,
               "the tick bar reads %s of %s" % (tick_bar.get_current_value(), tick_bar.get_maximum_value()))
     names = [n.get_name() or "" for n in board.reachable]
-    check(not [n for n in names if n.startswith(("Tick bar segment", "Style buffer"))],
-          "hidden labels in the tree: %s" % [n for n in names if n.startswith(("Tick", "Style"))])
+    check(not [n for n in names if n.startswith("Tick bar segment")],
+          "hidden labels in the tree: %s" % [n for n in names if n.startswith("Tick")])
 
     columns = choose_columns(board)
     if not check(columns is not None, "no safe columns on the starting board"):
@@ -335,8 +335,8 @@ def run(game, listener):
     check(selected_events(burst, board.cell(d).path) == [1], "the scroll highlights the cursor's cell")
     check(selected_events(burst, board.cell(c + 1).path) == [0], "the scroll clears the old highlight")
 
-    # Nothing outside the tree a screen reader can reach speaks: no hidden
-    # style buffer, no tick-bar segment.
+    # Nothing outside the tree a screen reader can reach speaks: no tick-bar
+    # segment.
     strangers = [e for e in listener.events if e.path not in board.paths]
     check(not strangers, "events from objects outside the tree: %s" % strangers[:10])
 

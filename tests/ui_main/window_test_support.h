@@ -11,37 +11,31 @@
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game/render.h"
+#include "tests/support/main_window_probe.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
 #include "ui/main/system_colours.h"
-#include "ui/main/tick_bar_view.h"
 
 namespace tavrilo::testing {
 
 // A started game with one cell changed and the board drawn again.
 inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGame()) {
-  game.state.Board[col][row] = code;
+  game.board[row][col] = code;
   RenderBoard(game);
   return game;
 }
 
-// The tick bar's segments are painted by one widget, not by labels.
-inline bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
-inline int TickSegmentIndex(int n) { return n - kFirstTickBarLabel; }
+inline MainWindowProbe Probe(const MainWindow& window) { return MainWindowProbe(window); }
 
-// A window shown on screen with everything painted.
-// The labels', the tick bar's and the frame's paints, counted from before the
-// window is shown.
+// The labels' and the frame's paints, counted from before the window is shown.
 inline void WatchPaints(PaintCounter& paints, MainWindow& window) {
-  for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    if (!IsTickSegment(n)) paints.Watch(window.label(n));
-  }
-  paints.Watch(window.tickBar());
-  paints.Watch(window.frame());
+  for (LabelView* label : Probe(window).Labels()) paints.Watch(*label);
+  paints.Watch(Probe(window).Frame());
 }
 
+// A window shown on screen with everything painted.
 inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame(), PaintCounter* paints = nullptr) {
   auto window = std::make_unique<MainWindow>(std::move(game));
   if (paints) WatchPaints(*paints, *window);

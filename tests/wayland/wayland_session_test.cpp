@@ -17,6 +17,7 @@
 #include <string>
 
 #include "game/game.h"
+#include "game/scene.h"
 #include "tests/support/deadline.h"
 #include "tests/support/end_plans.h"
 #include "tests/support/process_group.h"
@@ -69,13 +70,13 @@ unsigned Rgb(Colour colour) {
   return ((colour & 0xFFU) << 16) | (colour & 0xFF00U) | ((colour >> 16) & 0xFFU);
 }
 std::optional<FirstClick> AClickThatStartsTheGame() {
-  for (int column = 0; column < kShownColumns; ++column) {
+  for (int column = 0; column < kColumns; ++column) {
     Game game = StartedGame();
-    const Colour before = game.controls.Label[CellLabelNumber(column, 0)].backColour;
+    const Colour before = SceneOf(game).cells[0][column].backColour;
     if (IsSystemColour(before) || before == kHighlightColour) continue;
-    if (BottomCellClick(game, column) != Outcome::Continue) continue;
-    if (Timer1Tick(game) != Outcome::Continue) continue;
-    return FirstClick{column, Rgb(before), game.controls.Form1.caption};
+    if (ClickBottomCell(game, column) != Outcome::Continue) continue;
+    if (Tick(game) != Outcome::Continue) continue;
+    return FirstClick{column, Rgb(before), SceneOf(game).title};
   }
   return std::nullopt;
 }
@@ -154,17 +155,18 @@ struct MoveRight {
   unsigned entered = 0;
 };
 std::optional<MoveRight> AMoveRight() {
-  for (int column = 0; column < kShownColumns; ++column) {
+  for (int column = 0; column < kColumns; ++column) {
     Game game = StartedGame();
-    if (BottomCellClick(game, column) != Outcome::Continue) continue;
+    if (ClickBottomCell(game, column) != Outcome::Continue) continue;
     PressKey(game, kVirtualKeyRight);
-    const Outcome moved = Form1KeyDown(game);
+    const Outcome moved = KeyDown(game);
     ReleaseKey(game, kVirtualKeyRight);
     if (moved != Outcome::Continue) continue;
-    const int next = (column + 1) % kShownColumns;
-    const Colour leftBehind = game.controls.Label[CellLabelNumber(column, 0)].backColour;
+    const int next = (column + 1) % kColumns;
+    const Scene scene = SceneOf(game);
+    const Colour leftBehind = scene.cells[0][column].backColour;
     if (IsSystemColour(leftBehind) || leftBehind == kHighlightColour) continue;
-    return MoveRight{column, Rgb(leftBehind), Rgb(game.controls.Label[CellLabelNumber(next, 0)].backColour)};
+    return MoveRight{column, Rgb(leftBehind), Rgb(scene.cells[0][next].backColour)};
   }
   return std::nullopt;
 }
@@ -173,7 +175,7 @@ TEST_F(WaylandGame, TheRightKeyMovesTheCursor) {
   const auto move = AMoveRight();
   ASSERT_TRUE(move) << "no first click and Right press keep this game going";
   ASSERT_EQ(move->entered, Rgb(kHighlightColour));
-  const int next = (move->column + 1) % kShownColumns;
+  const int next = (move->column + 1) % kColumns;
 
   // The click also makes the window the active one, which has the keyboard.
   Click(BottomCell(move->column));

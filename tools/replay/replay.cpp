@@ -116,12 +116,12 @@ Outcome PlayEvent(Game& game, const ReplayEvent& event) {
   using Kind = ReplayEvent::Kind;
   switch (event.kind) {
     case Kind::ClickCell:
-      return BottomCellClick(game, event.column);
+      return ClickBottomCell(game, event.column);
     case Kind::ClickFrame:
-      return Frame1Click(game);
+      return ClickBoardFrame(game);
     case Kind::Press:
       PressKey(game, event.virtualKey);
-      return Form1KeyDown(game);
+      return KeyDown(game);
     case Kind::PressAway:
       PressKey(game, event.virtualKey);
       return Outcome::Continue;
@@ -129,7 +129,7 @@ Outcome PlayEvent(Game& game, const ReplayEvent& event) {
       ReleaseKey(game, event.virtualKey);
       return Outcome::Continue;
     case Kind::Tick:
-      return Timer1Tick(game);
+      return Tick(game);
   }
   return Outcome::Continue;
 }

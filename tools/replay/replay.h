@@ -8,7 +8,7 @@
 
 namespace tavrilo::replay {
 
-// One line of a replay script, as the window toolkit would deliver it.
+// One line of a replay script: what the player does, or the clock's tick.
 struct ReplayEvent {
   enum class Kind { ClickCell, ClickFrame, Press, PressAway, Release, Tick };
   Kind kind;

@@ -4,6 +4,8 @@
 #include <ostream>
 #include <string>
 
+#include "game/scene.h"
+
 namespace tavrilo::replay {
 
 namespace {
@@ -48,13 +50,13 @@ void WriteColour(std::ostream& out, Colour colour) {
   out << text;
 }
 
-void WriteLabelStyle(std::ostream& out, const LabelControl& label) {
+void WriteCellLook(std::ostream& out, const CellLook& look) {
   out << '[';
-  WriteString(out, label.caption);
+  WriteString(out, std::string(look.caption));
   out << ',';
-  WriteColour(out, label.backColour);
+  WriteColour(out, look.backColour);
   out << ',';
-  WriteColour(out, label.foreColour);
+  WriteColour(out, look.foreColour);
   out << ']';
 }
 
@@ -75,50 +77,37 @@ const char* Bool(bool value) { return value ? "true" : "false"; }
 }  // namespace
 
 void WriteStateLine(std::ostream& out, int step, const Game& game) {
-  const Form1Controls& controls = game.controls;
-  const GameState& state = game.state;
+  const Scene scene = SceneOf(game);
   JsonLine line(out);
   line.Key("step") << step;
   line.Key("ended") << "false";
-  WriteString(line.Key("score"), controls.Label[kScoreLabel].caption);
-  WriteString(line.Key("title"), controls.Form1.caption);
-  WriteString(line.Key("frame"), controls.Frame1.caption);
-  line.Key("levels") << '[';
-  for (int n = kTopLevelLabel; n <= kBottomLevelLabel; ++n) {
-    if (n != kTopLevelLabel) out << ',';
-    WriteString(out, controls.Label[n].caption);
-  }
-  out << ']';
-  line.Key("interval") << controls.Timer1.interval;
-  line.Key("clock") << Bool(controls.Timer1.enabled);
+  WriteString(line.Key("score"), scene.score);
+  WriteString(line.Key("title"), scene.title);
+  WriteString(line.Key("frame"), scene.frameCaption);
+  WriteArray(line.Key("levels"), scene.levels, [&](const std::string& level) { WriteString(out, level); });
+  line.Key("interval") << game.paceMs;
+  line.Key("clock") << Bool(game.clockRunning);
   line.Key("tickbar") << '"';
-  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) out << (controls.Label[n].visible ? '1' : '0');
+  for (int segment = 0; segment < kTickSegments; ++segment) out << (segment < scene.tickSegments ? '1' : '0');
   out << '"';
   line.Key("cells") << '[';
-  for (int n = kFirstCellLabel; n < kFirstCellLabel + kShownColumns * kShownRows; ++n) {
-    if (n != kFirstCellLabel) out << ',';
-    WriteLabelStyle(out, controls.Label[n]);
-  }
-  out << ']';
-  WriteLabelStyle(line.Key("buffer"), controls.Label[kStyleBufferLabel]);
-  line.Key("board") << '[';
-  for (int row = 0; row < kBoardRows; ++row) {
-    if (row != 0) out << ',';
-    out << '[';
-    for (int col = 0; col < kBoardColumns; ++col) {
-      if (col != 0) out << ',';
-      out << static_cast<int>(state.Board[col][row]);
+  bool first = true;
+  for (const auto& row : scene.cells) {
+    for (const CellLook& look : row) {
+      if (!first) out << ',';
+      first = false;
+      WriteCellLook(out, look);
     }
-    out << ']';
   }
   out << ']';
-  line.Key("cursor") << state.CursorCol;
-  line.Key("savedCursor") << state.SavedCursorCol;
-  line.Key("gate") << state.ScoreGate;
-  line.Key("highlight") << state.HighlightPlaced;
-  line.Key("ticks") << state.TickCount;
-  line.Key("direction") << state.SpeedDirection;
-  WriteArray(line.Key("savedColours"), state.SavedColours, [&](Colour colour) { WriteColour(out, colour); });
+  WriteArray(line.Key("board"), game.board, [&](const BoardRow& row) {
+    WriteArray(out, row, [&](CellCode code) { out << static_cast<int>(code); });
+  });
+  line.Key("cursor") << game.cursorColumn;
+  line.Key("gateOpen") << Bool(game.scoreGateOpen);
+  line.Key("highlightPlaced") << Bool(game.highlightPlaced);
+  line.Key("ticks") << game.ticks;
+  line.Key("swing") << (game.swing == PaceSwing::Faster ? "\"faster\"" : "\"slower\"");
 }
 
 void WriteEndedLine(std::ostream& out, int step) {

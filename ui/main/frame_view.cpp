@@ -17,7 +17,7 @@ constexpr int kCaptionGap = 2;
 constexpr int kLine = 1;
 }  // namespace
 
-FrameView::FrameView(const Form1Look& look, QWidget* parent)
+FrameView::FrameView(const MainWindowLook& look, QWidget* parent)
     : QWidget(parent), backColour_(look.frameBackColour), foreColour_(look.frameForeColour) {
   setGeometry(look.frameGeometry);
   setAttribute(Qt::WA_OpaquePaintEvent);

@@ -4,17 +4,17 @@
 #include <QWidget>
 #include <string>
 
-#include "form1_layout.h"
+#include "main_window_layout.h"
 
 namespace tavrilo {
 
-// Frame1: the board's frame, with a flat single-line border and its caption
+// The board's frame, with a flat single-line border and its caption
 // at the top left. It holds and clips the labels of the board.
 class FrameView final : public QWidget {
   Q_OBJECT
 
  public:
-  FrameView(const Form1Look& look, QWidget* parent);
+  FrameView(const MainWindowLook& look, QWidget* parent);
 
   // Repaints the caption's strip only when the caption changes; returns
   // whether it did.

@@ -36,14 +36,14 @@ GameClock::~GameClock() {
   close(timerFd_);
 }
 
-void GameClock::UpdateFrom(const TimerControl& timer) {
-  const TickSchedule::Interval interval(timer.interval);
+void GameClock::Follow(int paceMs, bool running) {
+  const TickSchedule::Interval interval(paceMs);
   const bool intervalChanged = interval != schedule_.interval();
-  const bool switched = timer.enabled != schedule_.running();
+  const bool switched = running != schedule_.running();
   if (!intervalChanged && !switched) return;
   schedule_.SetInterval(interval);
-  if (timer.enabled) schedule_.Start(TickSchedule::Clock::now());
-  if (!timer.enabled) schedule_.Stop();
+  if (running) schedule_.Start(TickSchedule::Clock::now());
+  if (!running) schedule_.Stop();
   Arm();
 }
 

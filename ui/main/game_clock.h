@@ -3,12 +3,12 @@
 #include <QObject>
 #include <QSocketNotifier>
 
-#include "game/controls.h"
 #include "tick_schedule.h"
 
 namespace tavrilo {
 
-// Timer1: the game's clock, following the game's model of it. Its ticks keep
+// The game clock, running at the game's pace while the game says it runs. Its
+// ticks keep
 // to their schedule (TickSchedule) to well under a millisecond: a kernel
 // timer set for the moment each tick is due wakes the event loop, where a
 // QTimer would round every wait to whole milliseconds.
@@ -19,10 +19,10 @@ class GameClock final : public QObject {
   explicit GameClock(QObject* parent = nullptr);
   ~GameClock() override;
 
-  // Takes the game's interval and enabled flag. Switching on a clock that
-  // runs leaves its period alone; a new interval counts from when the tick
-  // that set it was due.
-  void UpdateFrom(const TimerControl& timer);
+  // Switching on a clock that runs leaves its period alone: a held arrow key
+  // switches it on many times a second and must not hold the tick back. A
+  // new pace counts from when the tick that set it was due.
+  void Follow(int paceMs, bool running);
 
   bool isRunning() const { return schedule_.running(); }
   int interval() const { return static_cast<int>(schedule_.interval().count()); }

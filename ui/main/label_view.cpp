@@ -14,8 +14,7 @@ namespace {
 constexpr int kBorderWidth = 1;
 }  // namespace
 
-LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
-    : QWidget(parent), number_(number), look_(look) {
+LabelView::LabelView(const LabelLook& look, QWidget* parent) : QWidget(parent), look_(look) {
   setGeometry(look.geometry);
   if (look.font == LabelFont::Level) setFont(LevelFont());
   if (look.opaque) setAttribute(Qt::WA_OpaquePaintEvent);
@@ -24,23 +23,26 @@ LabelView::LabelView(int number, const LabelLook& look, QWidget* parent)
   connect(ClickFilter::Install(this), &ClickFilter::clicked, this, &LabelView::clicked);
 }
 
-LabelView::Changes LabelView::UpdateFrom(const LabelControl& control) {
-  if (control == shown_) return {};
-  const bool captionChanged = control.caption != shown_.caption;
-  const bool looksChanged =
-      captionChanged || control.backColour != shown_.backColour || control.foreColour != shown_.foreColour;
-  const bool highlightChanged = (control.backColour == kHighlightColour) != isHighlighted();
-  const bool visibilityChanged = control.visible != shown_.visible;
-  shown_ = control;
+LabelView::Changes LabelView::Show(std::string_view caption, Colour backColour, Colour foreColour,
+                                   bool visible) {
+  const bool captionChanged = caption != shown_.caption;
+  const bool coloursChanged = backColour != shown_.backColour || foreColour != shown_.foreColour;
+  const bool visibilityChanged = visible != shown_.visible;
+  if (!captionChanged && !coloursChanged && !visibilityChanged) return {};
+  const bool highlightChanged = (backColour == kHighlightColour) != isHighlighted();
+  shown_.backColour = backColour;
+  shown_.foreColour = foreColour;
+  shown_.visible = visible;
 
   if (captionChanged) {
-    caption_ = QString::fromStdString(control.caption);
+    shown_.caption = caption;
+    caption_ = QString::fromUtf8(caption.data(), static_cast<qsizetype>(caption.size()));
     glyphsShaped_ = false;
   }
-  if (visibilityChanged) setVisible(control.visible);
+  if (visibilityChanged) setVisible(visible);
   // Only the part no sibling covers: a neighbour on top draws the shared
   // border line itself and need not repaint.
-  if (looksChanged && control.visible) update(visibleRegion());
+  if ((captionChanged || coloursChanged) && visible) update(visibleRegion());
 
   return {captionChanged, highlightChanged};
 }

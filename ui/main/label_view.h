@@ -2,33 +2,45 @@
 
 #include <QString>
 #include <QWidget>
+#include <string>
+#include <string_view>
 
 #include "caption_glyphs.h"
-#include "form1_layout.h"
-#include "game/controls.h"
+#include "game/colour.h"
+#include "main_window_layout.h"
 
 namespace tavrilo {
 
-// One label of the main window, painted from the game's model of it: caption,
-// back and fore colour, visibility. Position, border, opacity and font are
-// the design's and never change.
+// What a label shows: it changes in play where the game's scene says so.
+struct LabelShows {
+  std::string caption;
+  Colour backColour = kButtonFaceColour;
+  Colour foreColour = kButtonTextColour;
+  bool visible = true;
+
+  bool operator==(const LabelShows&) const = default;
+};
+
+// One label of the main window: caption, back and fore colour, visibility as
+// it is told. Position, border, opacity and font are the design's and never
+// change.
 class LabelView final : public QWidget {
   Q_OBJECT
 
  public:
-  LabelView(int number, const LabelLook& look, QWidget* parent);
+  LabelView(const LabelLook& look, QWidget* parent);
 
-  // Takes what the model holds now; repaints only if that changes what the
-  // label shows. Tells what a screen reader would want to hear of.
+  // Takes what the label is to show now; repaints only if that changes
+  // anything. Tells what a screen reader would want to hear of.
   struct Changes {
     bool caption = false;
     bool highlight = false;
   };
-  Changes UpdateFrom(const LabelControl& control);
+  Changes Show(std::string_view caption, Colour backColour, Colour foreColour, bool visible = true);
 
-  int number() const { return number_; }
+  LabelPlace place() const { return look_.place; }
   const QString& caption() const { return caption_; }
-  const LabelControl& shown() const { return shown_; }
+  const LabelShows& shown() const { return shown_; }
   bool isOpaque() const { return look_.opaque; }
   bool isHighlighted() const { return shown_.backColour == kHighlightColour; }
 
@@ -45,9 +57,8 @@ class LabelView final : public QWidget {
   void ShapeCaption();
   QPoint TextOrigin() const;
 
-  int number_;
   LabelLook look_;
-  LabelControl shown_;
+  LabelShows shown_;
   QString caption_;
   CaptionGlyphs glyphs_;
   bool glyphsShaped_ = false;

@@ -9,11 +9,11 @@
 #include <utility>
 
 #include "caption_glyphs.h"
-#include "form1_accessibility.h"
-#include "form1_layout.h"
 #include "frame_view.h"
 #include "key_state_feeder.h"
 #include "label_view.h"
+#include "main_window_accessibility.h"
+#include "main_window_layout.h"
 #include "picture_view.h"
 #include "system_colours.h"
 #include "tick_bar_view.h"
@@ -24,43 +24,69 @@ namespace tavrilo {
 
 MainWindow::MainWindow(QWidget* parent) : MainWindow(StartedGame(), parent) {}
 
-MainWindow::MainWindow(Game startedGame, QWidget* parent) : QWidget(parent), game_(std::move(startedGame)) {
-  const Form1Look& look = Form1WindowLook();
+MainWindow::MainWindow(Game startedGame, QWidget* parent)
+    : QWidget(parent), game_(std::move(startedGame)), clock_(new GameClock(this)) {
+  const MainWindowLook& look = MainWindowDesign();
   setGeometry(look.clientArea);
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  InstallForm1Accessibility();
+  InstallMainWindowAccessibility();
   BuildControls();
   ConnectEvents();
-  ShowModel();
+  ShowScene();
 }
 
 // The filter goes before the children do: no key reaches a game half gone.
 MainWindow::~MainWindow() { delete keyStateFeeder_; }
 
 void MainWindow::BuildControls() {
-  const Form1Look& look = Form1WindowLook();
+  const MainWindowLook& look = MainWindowDesign();
   frame_ = new FrameView(look, this);
   image_ = new PictureView(artwork_.logo, look.imageGeometry, this);
-  const LabelLooks& labelLooks = Form1LabelLooks();
-  for (int n = 1; n <= kHighestLabelNumber; ++n) {
+  std::vector<LabelLook> tickSegments;
+  for (const LabelLook& labelLook : MainWindowLabelLooks()) {
+    if (labelLook.place.role == LabelRole::TickSegment) tickSegments.push_back(labelLook);
+  }
+  for (const LabelLook& labelLook : MainWindowLabelLooks()) {
     // One widget stands for all seven segments, in the first one's place.
-    if (n == kFirstTickBarLabel) tickBar_ = new TickBarView(labelLooks, frame_);
-    if (n >= kFirstTickBarLabel && n <= kLastTickBarLabel) continue;
-    QWidget* parent = labelLooks[n].parent == LabelParent::Frame1 ? static_cast<QWidget*>(frame_) : this;
-    labels_[n] = new LabelView(n, labelLooks[n], parent);
+    if (labelLook.place.role == LabelRole::TickSegment) {
+      if (labelLook.place.index == 0) tickBar_ = new TickBarView(tickSegments, frame_);
+      continue;
+    }
+    QWidget* parent = labelLook.parent == LabelParent::Frame ? static_cast<QWidget*>(frame_) : this;
+    auto* label = new LabelView(labelLook, parent);
+    label->Show(labelLook.caption, labelLook.backColour, labelLook.foreColour);
+    const int index = labelLook.place.index;
+    switch (labelLook.place.role) {
+      case LabelRole::Cell:
+        cells_[index / kColumns][index % kColumns] = label;
+        break;
+      case LabelRole::LevelNumber:
+        levelNumbers_[index] = label;
+        break;
+      case LabelRole::Score:
+        score_ = label;
+        break;
+      case LabelRole::WebLink:
+        webLink_ = label;
+        break;
+      case LabelRole::LevelHeading:
+      case LabelRole::Title:
+      case LabelRole::TickSegment:
+        break;
+    }
   }
 }
 
 void MainWindow::ConnectEvents() {
-  for (int col = 0; col < kShownColumns; ++col) {
-    connect(labels_[CellLabelNumber(col, 0)], &LabelView::clicked, this,
-            [this, col] { Handle([this, col] { return BottomCellClick(game_, col); }); });
+  for (int col = 0; col < kColumns; ++col) {
+    connect(cells_[0][col], &LabelView::clicked, this,
+            [this, col] { Handle([this, col] { return ClickBottomCell(game_, col); }); });
   }
-  connect(frame_, &FrameView::clicked, this, [this] { Handle([this] { return Frame1Click(game_); }); });
-  connect(labels_[kWebLinkLabel], &LabelView::clicked, this, &MainWindow::webLinkClicked);
-  connect(&clock_, &GameClock::ticked, this, [this] { Handle([this] { return Timer1Tick(game_); }); });
+  connect(frame_, &FrameView::clicked, this, [this] { Handle([this] { return ClickBoardFrame(game_); }); });
+  connect(webLink_, &LabelView::clicked, this, &MainWindow::webLinkClicked);
+  connect(clock_, &GameClock::ticked, this, [this] { Handle([this] { return Tick(game_); }); });
 
   keyStateFeeder_ = new KeyStateFeeder(*this, this);
   connect(keyStateFeeder_, &KeyStateFeeder::keyPressed, this, [this](int key) { PressKey(game_, key); });
@@ -72,7 +98,7 @@ void MainWindow::ConnectEvents() {
 // The cursor's cell holds the focus but takes no keys, so every key comes on
 // to the window itself.
 void MainWindow::keyPressEvent(QKeyEvent*) {
-  Handle([this] { return Form1KeyDown(game_); });
+  Handle([this] { return KeyDown(game_); });
 }
 
 // The game is played from the keyboard: the window takes it when it opens.
@@ -87,7 +113,7 @@ void MainWindow::showEvent(QShowEvent* event) {
 void MainWindow::closeEvent(QCloseEvent* event) {
   event->accept();
   gameClosed_ = true;
-  clock_.UpdateFrom({game_.controls.Timer1.interval, false});
+  clock_->Follow(game_.paceMs, false);
   QCoreApplication::instance()->removeEventFilter(keyStateFeeder_);
   emit closed();
 }
@@ -99,37 +125,52 @@ void MainWindow::Handle(const std::function<Outcome()>& event) {
 
 void MainWindow::ShowOutcome(Outcome outcome) {
   if (outcome == Outcome::ProgramEnded) {
-    clock_.UpdateFrom({game_.controls.Timer1.interval, false});
+    clock_->Follow(game_.paceMs, false);
     hide();
     emit programEnded();
     return;
   }
-  ShowModel();
+  ShowScene();
 }
 
 // The clock first: the next tick is scheduled from when this one was due,
 // and nothing the view costs comes in between. Then the tick bar, which
 // shows the tick on the screen before the rest is painted.
-void MainWindow::ShowModel() {
-  const Form1Controls& controls = game_.controls;
-  clock_.UpdateFrom(controls.Timer1);
-  if (tickBar_->UpdateFrom(controls)) NotifyTickBarChanged(frame_);
-  for (int n = 1; n <= kHighestLabelNumber; ++n) {
-    if (!labels_[n]) continue;
-    const LabelView::Changes changes = labels_[n]->UpdateFrom(controls.Label[n]);
-    if (changes.caption) NotifyCaptionChanged(labels_[n]);
-    if (changes.highlight) NotifyHighlightChanged(labels_[n]);
+void MainWindow::ShowScene() {
+  clock_->Follow(game_.paceMs, game_.clockRunning);
+  const Scene scene = SceneOf(game_);
+  if (tickBar_->ShowSegments(scene.tickSegments)) NotifyTickBarChanged(frame_);
+  for (int fromTop = 0; fromTop < kLevelNumbers; ++fromTop)
+    ShowCaption(levelNumbers_[fromTop], scene.levels[fromTop]);
+  for (int row = 0; row < kShownRows; ++row) {
+    for (int col = 0; col < kColumns; ++col) {
+      const CellLook& look = scene.cells[row][col];
+      ShowLabel(cells_[row][col], look.caption, look.backColour, look.foreColour, true);
+    }
   }
-  FocusCursorCell();
-  if (frame_->ShowCaption(controls.Frame1.caption)) NotifyCaptionChanged(frame_);
-  ShowTitle(controls.Form1.caption);
+  ShowCaption(score_, scene.score);
+  FocusCursorCell(scene.cursorColumn);
+  if (frame_->ShowCaption(scene.frameCaption)) NotifyCaptionChanged(frame_);
+  ShowTitle(scene.title);
+}
+
+// The label keeps its designed colours.
+void MainWindow::ShowCaption(LabelView* label, std::string_view caption) {
+  const LabelShows& shown = label->shown();
+  ShowLabel(label, caption, shown.backColour, shown.foreColour, shown.visible);
+}
+
+void MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+                           bool visible) {
+  const LabelView::Changes changes = label->Show(caption, backColour, foreColour, visible);
+  if (changes.caption) NotifyCaptionChanged(label);
+  if (changes.highlight) NotifyHighlightChanged(label);
 }
 
 // A screen reader follows the focus: it stays on the bottom cell under the
-// cursor, which is column 0 until the first selection.
-void MainWindow::FocusCursorCell() {
-  const int column = game_.state.CursorCol;
-  LabelView* cell = labels_[CellLabelNumber(column >= 0 && column < kShownColumns ? column : 0, 0)];
+// cursor.
+void MainWindow::FocusCursorCell(int column) {
+  LabelView* cell = cells_[0][column];
   if (focusWidget() != cell) cell->setFocus(Qt::OtherFocusReason);
 }
 

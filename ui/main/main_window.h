@@ -4,10 +4,13 @@
 #include <array>
 #include <functional>
 #include <string>
+#include <string_view>
+#include <vector>
 
-#include "form1_artwork.h"
 #include "game/game.h"
+#include "game/scene.h"
 #include "game_clock.h"
+#include "main_window_artwork.h"
 
 namespace tavrilo {
 
@@ -17,25 +20,20 @@ class LabelView;
 class PictureView;
 class TickBarView;
 
-// Form1, the main window: a thin view of the game. It feeds the game the
-// window's events and, after each, shows what the game's controls hold.
+// The main window: a thin view of the game. It feeds the game the player's
+// clicks, keys and the clock's ticks and, after each, paints the game's
+// scene.
 class MainWindow final : public QWidget {
   Q_OBJECT
 
  public:
-  // Runs the Load handler before anything is shown.
+  // Starts a game before anything is shown.
   explicit MainWindow(QWidget* parent = nullptr);
   // Shows a game that has already started (and perhaps been played).
   explicit MainWindow(Game startedGame, QWidget* parent = nullptr);
   ~MainWindow() override;
 
   const Game& game() const { return game_; }
-  // Any label but the tick bar's segments, which the tick bar paints.
-  LabelView& label(int number) const { return *labels_[number]; }
-  FrameView& frame() const { return *frame_; }
-  TickBarView& tickBar() const { return *tickBar_; }
-  const GameClock& clock() const { return clock_; }
-  const Form1Artwork& artwork() const { return artwork_; }
 
  signals:
   void webLinkClicked();
@@ -57,18 +55,24 @@ class MainWindow final : public QWidget {
   void Handle(const std::function<Outcome()>& event);
   // Shows what the event left, or ends the window on an "End".
   void ShowOutcome(Outcome outcome);
-  void ShowModel();
-  void FocusCursorCell();
+  void ShowScene();
+  void ShowCaption(LabelView* label, std::string_view caption);
+  void ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+                 bool visible);
+  void FocusCursorCell(int column);
   void ShowTitle(const std::string& caption);
   void PrepareNumeralsAfterTheFirstFrame();
 
   Game game_;
-  Form1Artwork artwork_;
-  std::array<LabelView*, kHighestLabelNumber + 1> labels_{};
-  FrameView* frame_ = nullptr;
+  MainWindowArtwork artwork_;
+  std::array<std::array<LabelView*, kColumns>, kShownRows> cells_{};
+  std::array<LabelView*, kLevelNumbers> levelNumbers_{};
   TickBarView* tickBar_ = nullptr;
+  LabelView* score_ = nullptr;
+  LabelView* webLink_ = nullptr;
+  FrameView* frame_ = nullptr;
   PictureView* image_ = nullptr;
-  GameClock clock_;
+  GameClock* clock_ = nullptr;
   KeyStateFeeder* keyStateFeeder_ = nullptr;
   std::string shownTitle_;
   bool gameClosed_ = false;

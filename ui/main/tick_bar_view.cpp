@@ -8,47 +8,31 @@
 
 namespace tavrilo {
 
-namespace {
-
-QRect BarGeometry(const LabelLooks& looks) {
+TickBarView::TickBarView(const std::vector<LabelLook>& segments, QWidget* parent) : QWidget(parent) {
   QRect bar;
-  for (int n = kFirstTickBarLabel; n <= kLastTickBarLabel; ++n) bar |= looks[n].geometry;
-  return bar;
-}
-
-}  // namespace
-
-TickBarView::TickBarView(const LabelLooks& looks, QWidget* parent) : QWidget(parent) {
-  const QRect bar = BarGeometry(looks);
+  for (const LabelLook& segment : segments) bar |= segment.geometry;
   setGeometry(bar);
-  for (int i = 0; i < kTickSegments; ++i)
-    places_[i] = looks[kFirstTickBarLabel + i].geometry.translated(-bar.topLeft());
+  for (int i = 0; i < kTickSegments; ++i) {
+    places_[i] = segments[i].geometry.translated(-bar.topLeft());
+    colours_[i] = segments[i].backColour;
+  }
   ShapeToShownSegments();
   // A shown segment takes the clicks made on it, as every label does, and
   // does nothing with them.
   ClickFilter::Install(this);
 }
 
-bool TickBarView::UpdateFrom(const Form1Controls& controls) {
-  const int before = segmentsShown();
-  bool shapeChanged = false;
+bool TickBarView::ShowSegments(int count) {
+  if (count == shown_) return false;
   QRegion changed;
-  for (int i = 0; i < kTickSegments; ++i) {
-    const LabelControl& control = controls.Label[kFirstTickBarLabel + i];
-    LabelControl& shown = shown_[i];
-    const bool visibilityChanged = control.visible != shown.visible;
-    const bool looksChanged =
-        visibilityChanged || (control.visible && control.backColour != shown.backColour);
-    shown = control;
-    shapeChanged = shapeChanged || visibilityChanged;
-    if (looksChanged) changed += places_[i];
-  }
-  if (shapeChanged) ShapeToShownSegments();
+  for (int i = std::min(count, shown_); i < std::max(count, shown_); ++i) changed += places_[i];
+  shown_ = count;
+  ShapeToShownSegments();
   // The bar is the clock's face: it goes to the screen at once, ahead of
   // the rest of the tick, so that a tick that scrolls the board shows on
   // time too.
-  if (!changed.isEmpty()) repaint(changed);
-  return segmentsShown() != before;
+  repaint(changed);
+  return true;
 }
 
 // Clicks, the search for the control under the pointer and painting see
@@ -58,32 +42,22 @@ bool TickBarView::UpdateFrom(const Form1Controls& controls) {
 // show through.
 void TickBarView::ShapeToShownSegments() {
   QRegion shape;
-  for (int i = 0; i < kTickSegments; ++i) {
-    if (shown_[i].visible) shape += places_[i];
-  }
+  for (int i = 0; i < shown_; ++i) shape += places_[i];
   setAttribute(Qt::WA_TransparentForMouseEvents, shape.isEmpty());
   setAttribute(Qt::WA_OpaquePaintEvent, !shape.isEmpty());
   setMask(shape);
-}
-
-int TickBarView::segmentsShown() const {
-  int shown = 0;
-  for (const LabelControl& segment : shown_) shown += segment.visible ? 1 : 0;
-  return shown;
 }
 
 // Left to right, as the labels were stacked: where neighbours overlap by a
 // pixel, the right one's colour shows.
 void TickBarView::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  for (int i = 0; i < kTickSegments; ++i) {
-    if (shown_[i].visible) painter.fillRect(places_[i], ResolveColour(shown_[i].backColour));
-  }
+  for (int i = 0; i < shown_; ++i) painter.fillRect(places_[i], ResolveColour(colours_[i]));
 }
 
 int TickBarView::segmentAt(QPoint point) const {
-  for (int i = kTickSegments - 1; i >= 0; --i) {
-    if (shown_[i].visible && places_[i].contains(point)) return i;
+  for (int i = shown_ - 1; i >= 0; --i) {
+    if (places_[i].contains(point)) return i;
   }
   return -1;
 }

@@ -1,4 +1,4 @@
-#include "form1_accessibility.h"
+#include "main_window_accessibility.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -8,8 +8,8 @@
 #include <vector>
 
 #include "frame_view.h"
-#include "game/controls.h"
 #include "game/game_state.h"
+#include "game/scene.h"
 #include "label_view.h"
 #include "tick_bar_view.h"
 
@@ -18,54 +18,52 @@ namespace tavrilo {
 namespace {
 
 const QString kPlaceSeparator = QStringLiteral(": ");
+bool IsCell(LabelPlace place) { return place.role == LabelRole::Cell; }
+bool IsBottomCell(LabelPlace place) { return IsCell(place) && place.index < kColumns; }
+bool IsSecondRowCell(LabelPlace place) { return IsCell(place) && place.index / kColumns == 1; }
+bool IsTickSegment(LabelPlace place) { return place.role == LabelRole::TickSegment; }
+bool IsClickable(LabelPlace place) { return IsBottomCell(place) || place.role == LabelRole::WebLink; }
 
-bool IsCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns * kShownRows; }
-bool IsBottomCellLabel(int n) { return n >= kFirstCellLabel && n < kFirstCellLabel + kShownColumns; }
-bool IsSecondRowCellLabel(int n) { return IsBottomCellLabel(n - kShownColumns); }
-bool IsTickSegment(int n) { return n >= kFirstTickBarLabel && n <= kLastTickBarLabel; }
-bool IsClickable(int n) { return IsBottomCellLabel(n) || n == kWebLinkLabel; }
-
-// The style buffer is never seen, and the seven segments speak as one tick
-// bar: neither is part of what a screen reader reads, nor tells anything.
-bool IsKeptOutOfTree(int n) { return n == kStyleBufferLabel || IsTickSegment(n); }
+// The seven segments speak as one tick bar: none is part of what a screen
+// reader reads, nor tells anything.
+bool IsKeptOutOfTree(LabelPlace place) { return IsTickSegment(place); }
 
 // The main window's class, the one top-level window this program describes.
 const QLatin1String kMainWindowClass("tavrilo::MainWindow");
 
-// The label of the given number in the same window as control.
-LabelView* LabelBeside(const QWidget* control, int number) {
+// The label at the given place in the same window as control.
+LabelView* LabelBeside(const QWidget* control, LabelPlace place) {
   if (!control) return nullptr;
   for (LabelView* label : control->window()->findChildren<LabelView*>()) {
-    if (label->number() == number) return label;
+    if (label->place() == place) return label;
   }
   return nullptr;
 }
 
 // What the next scroll brings down onto a bottom cell.
 QString NextDescription(const LabelView& bottomCell) {
-  const LabelView* above = LabelBeside(&bottomCell, bottomCell.number() + kShownColumns);
+  const LabelPlace place = bottomCell.place();
+  const LabelView* above = LabelBeside(&bottomCell, {LabelRole::Cell, place.index + kColumns});
   if (!above) return {};
   return QStringLiteral("next: ") + above->caption();
 }
 
 QString Description(const LabelView& label) {
-  const int n = label.number();
-  if (IsBottomCellLabel(n)) return NextDescription(label);
-  if (IsCellLabel(n)) return QStringLiteral("Rows count from the bottom row, where the cursor moves.");
-  if (n == kWebLinkLabel) return QStringLiteral("Opens the web window.");
+  const LabelPlace place = label.place();
+  if (IsBottomCell(place)) return NextDescription(label);
+  if (IsCell(place)) return QStringLiteral("Rows count from the bottom row, where the cursor moves.");
+  if (place.role == LabelRole::WebLink) return QStringLiteral("Opens the web window.");
   return {};
 }
 
 class LabelAccessible final : public QAccessibleWidget {
  public:
   explicit LabelAccessible(LabelView* label)
-      : QAccessibleWidget(label,
-                          label->number() == kWebLinkLabel ? QAccessible::Link : QAccessible::StaticText) {}
+      : QAccessibleWidget(
+            label, label->place().role == LabelRole::WebLink ? QAccessible::Link : QAccessible::StaticText) {}
 
   // Qt drops every event of an object that is not valid.
-  bool isValid() const override {
-    return QAccessibleWidget::isValid() && !IsKeptOutOfTree(label()->number());
-  }
+  bool isValid() const override { return QAccessibleWidget::isValid() && !IsKeptOutOfTree(label()->place()); }
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
@@ -82,8 +80,7 @@ class LabelAccessible final : public QAccessibleWidget {
 
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();
-    if (label()->number() == kStyleBufferLabel) state.invisible = true;
-    if (IsBottomCellLabel(label()->number())) {
+    if (IsBottomCell(label()->place())) {
       // The cursor's cell holds the keyboard focus.
       state.focusable = true;
       state.selectable = true;
@@ -93,19 +90,19 @@ class LabelAccessible final : public QAccessibleWidget {
   }
 
   QStringList actionNames() const override {
-    if (IsClickable(label()->number())) return {pressAction()};
+    if (IsClickable(label()->place())) return {pressAction()};
     return {};
   }
 
   void doAction(const QString& action) override {
-    if (action == pressAction() && IsClickable(label()->number())) emit label()->clicked();
+    if (action == pressAction() && IsClickable(label()->place())) emit label()->clicked();
   }
 
  private:
   LabelView* label() const { return static_cast<LabelView*>(widget()); }
 
   QString Name() const {
-    const QString place = LabelPlaceName(label()->number());
+    const QString place = LabelPlaceName(label()->place());
     if (place.isEmpty()) return label()->caption();
     if (label()->caption().isEmpty()) return place;
     return place + kPlaceSeparator + label()->caption();
@@ -243,7 +240,7 @@ class FrameAccessible final : public QAccessibleWidget {
         continue;
       }
       if (auto* label = qobject_cast<LabelView*>(control)) {
-        if (IsKeptOutOfTree(label->number())) continue;
+        if (IsKeptOutOfTree(label->place())) continue;
       }
       if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(control)) {
         children.push_back(child);
@@ -256,7 +253,7 @@ class FrameAccessible final : public QAccessibleWidget {
   QAccessible::Id tickBarId_ = 0;
 };
 
-QAccessibleInterface* Form1AccessibleFactory(const QString& className, QObject* object) {
+QAccessibleInterface* MainWindowAccessibleFactory(const QString& className, QObject* object) {
   if (className == kMainWindowClass) {
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
@@ -289,9 +286,9 @@ class FocusTeller final : public QAccessible::ActivationObserver {
 
 }  // namespace
 
-void InstallForm1Accessibility() {
+void InstallMainWindowAccessibility() {
   static const bool installed = [] {
-    QAccessible::installFactory(Form1AccessibleFactory);
+    QAccessible::installFactory(MainWindowAccessibleFactory);
     // Qt keeps the pointer to the end of the program.
     static FocusTeller focusTeller;
     QAccessible::installActivationObserver(&focusTeller);
@@ -300,17 +297,23 @@ void InstallForm1Accessibility() {
   (void)installed;
 }
 
-QString LabelPlaceName(int n) {
-  if (IsCellLabel(n)) {
-    const int index = n - kFirstCellLabel;
-    return QStringLiteral("Row %1, column %2").arg(index / kShownColumns + 1).arg(index % kShownColumns + 1);
+QString LabelPlaceName(LabelPlace place) {
+  switch (place.role) {
+    case LabelRole::Cell:
+      return QStringLiteral("Row %1, column %2")
+          .arg(place.index / kColumns + 1)
+          .arg(place.index % kColumns + 1);
+    case LabelRole::LevelNumber:
+      return QStringLiteral("Level number %1 from the top").arg(place.index + 1);
+    case LabelRole::TickSegment:
+      return QStringLiteral("Tick bar segment %1").arg(place.index + 1);
+    case LabelRole::Score:
+      return QStringLiteral("Score");
+    case LabelRole::LevelHeading:
+    case LabelRole::Title:
+    case LabelRole::WebLink:
+      return {};
   }
-  if (n >= kTopLevelLabel && n <= kBottomLevelLabel) {
-    return QStringLiteral("Level number %1 from the top").arg(n - kTopLevelLabel + 1);
-  }
-  if (IsTickSegment(n)) return QStringLiteral("Tick bar segment %1").arg(n - kFirstTickBarLabel + 1);
-  if (n == kScoreLabel) return QStringLiteral("Score");
-  if (n == kStyleBufferLabel) return QStringLiteral("Style buffer");
   return {};
 }
 
@@ -320,9 +323,9 @@ void NotifyCaptionChanged(QWidget* control) {
   if (!QAccessible::isActive()) return;
   Send(QAccessibleEvent(control, QAccessible::NameChanged));
   auto* label = qobject_cast<LabelView*>(control);
-  if (!label || !IsSecondRowCellLabel(label->number())) return;
+  if (!label || !IsSecondRowCell(label->place())) return;
   // The bottom cell below names this one as what comes next.
-  if (LabelView* below = LabelBeside(label, label->number() - kShownColumns)) {
+  if (LabelView* below = LabelBeside(label, {LabelRole::Cell, label->place().index - kColumns})) {
     Send(QAccessibleEvent(below, QAccessible::DescriptionChanged));
   }
 }

@@ -1,4 +1,4 @@
-#include "form1_artwork.h"
+#include "main_window_artwork.h"
 
 namespace tavrilo {
 
@@ -15,7 +15,7 @@ const QColor kLogoPlaceholder{68, 171, 147};
 
 }  // namespace
 
-Form1Artwork::Form1Artwork()
+MainWindowArtwork::MainWindowArtwork()
     : background(QStringLiteral(":/assets/background"), kJpeg, kBackgroundSize, kBackgroundPlaceholder),
       logo(QStringLiteral(":/assets/logo"), kJpeg, kLogoSize, kLogoPlaceholder) {}
 

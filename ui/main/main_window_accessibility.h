@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include "main_window_layout.h"
+
 class QWidget;
 
 namespace tavrilo {
@@ -15,11 +17,11 @@ class LabelView;
 // holds the focus and describes the cell above it ("next: End"); the tick bar
 // reads as one progress bar. Installing is cheap and happens once; interfaces
 // are made only when a tool asks for them.
-void InstallForm1Accessibility();
+void InstallMainWindowAccessibility();
 
 // Where a label sits, as a person would say it ("Row 1, column 3", "Score");
 // empty for labels whose caption says it all ("Level", "WEB").
-QString LabelPlaceName(int labelNumber);
+QString LabelPlaceName(LabelPlace place);
 
 // Tell listening tools that the caption of a label, the frame or the window
 // changed, that the cursor's highlight came to or left a bottom cell, or that

@@ -6,8 +6,8 @@ namespace tavrilo {
 
 // The main window's pictures, from the game's resources. Each is read the
 // first time it is drawn at a resolution, and only then.
-struct Form1Artwork {
-  Form1Artwork();
+struct MainWindowArtwork {
+  MainWindowArtwork();
 
   Picture background;
   Picture logo;

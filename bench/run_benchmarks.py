@@ -508,31 +508,32 @@ How each figure is taken:
   /proc/PID/pagemap; needs root), with summed PSS and RSS beside it. The
   "OpenGL scene graph" row forces the GPU path with QSG_RHI_BACKEND=opengl,
   as a machine with a real GPU gets it.
-- Feel: `bench_feel_probe` plays a program on an Xvfb of its own, sends
-  keys and clicks through XTest and times what reaches the X server through
+- Feel: `bench_feel_probe` plays a program on an Xvfb of its own, sends keys
+  and clicks through XTest and times what reaches the X server through
   DAMAGE (pixels drawn into the window) or PropertyNotify (the title
   written). Beside the game it plays a bare Qt reference,
-  `bench_feel_bare_qt` (40 QLabels in a QFrame; Right moves a highlight,
-  a frame click recolours every label, a precise QTimer writes the title
-  at every tick and, for the swinging pace, sets its new interval in the
-  tick's handler), and the limit, `bench_feel_raw_xlib` (the same drawn
-  straight into the window with Xlib, its clock on a kernel timer due at
-  exact multiples of its interval). All of them play at the same time, each
-  on its own server. Key and click: from the input sent to the last pixels
-  of the board that answer it, p99 of 200 Right presses and 90 frame clicks.
-  Ticks: when each tick first shows (the game and the limit: pixels of the
-  tick bar; the reference: its title), the error of 120 intervals at 500 ms,
-  p99. Swinging pace: 200 ticks (about a minute) from 500 ms down to 50, up
-  to 550 and down again; each interval less its nearest 50 ms step, summed
-  and divided by the minutes played. The game is dealt the same board every
-  time, so its key scripts are planned beforehand with the replay tool
-  (`bench/feel/feel_plans.py`): Right presses that meet no "End"; frame
-  clicks with a move before some of them; for the clock, a move after some
-  scrolls that keeps the game going with the score at most 2500 (the pace
-  stays at 500 ms) or, after Right presses enough to pass
-  2500, above it (it swings).
-  Every figure is the median of three runs; `--feel-before` plays another
-  build's game beside this one.
+  `bench_feel_bare_qt` (40 QLabels in a QFrame; Right moves a highlight, a
+  frame click recolours every label, a precise QTimer writes the title at
+  every tick and, for the swinging pace, sets its new interval in the tick's
+  handler), and the limit, `bench_feel_raw_xlib` (the same drawn straight
+  into the window with Xlib, its clock on a kernel timer due at exact
+  multiples of its interval). All of them play at the same time, each on its
+  own server, at one real-time priority where the system allows it (`chrt
+  -f`), so that other work on the machine does not decide the tails; the
+  first key and the first click of each are not timed. Key and click: from
+  the input sent to the last pixels of the board that answer it, p99 of 200
+  Right presses and 90 frame clicks. Ticks: when each tick first shows (the
+  game and the limit: pixels of the tick bar; the reference: its title), the
+  error of 120 intervals at 500 ms, p99. Swinging pace: 200 ticks (about a
+  minute) from 500 ms down to 50, up to 550 and down again; each interval
+  less its nearest 50 ms step, summed and divided by the minutes played. The
+  game is dealt the same board every time, so its key scripts are planned
+  beforehand with the replay tool (`bench/feel/feel_plans.py`): Right
+  presses that meet no "End"; frame clicks with a move before some of them;
+  for the clock, a move after some scrolls that keeps the game going with
+  the score at most 2500 (the pace stays at 500 ms) or, after Right presses
+  enough to pass 2500, above it (it swings). Every figure is the median of
+  three runs; `--feel-before` plays another build's game beside this one.
 """
 
 

@@ -19,7 +19,7 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, GLib  # noqa: E402
+from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
 # Generous, so a loaded machine is not taken for a broken game.
 DEADLINE_S = 10.0
@@ -64,6 +64,23 @@ def wait_for(find):
     return None
 
 
+def start_registry():
+    """Asks the registry something on a connection of our own, which starts
+    it and returns once it answers: a game that comes up before the registry
+    does is never listed on the desktop, as on a desktop whose session has not
+    finished starting."""
+    session = Gio.bus_get_sync(Gio.BusType.SESSION)
+    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
+                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(DEADLINE_S * 1000)).unpack()[0]
+    bus = Gio.DBusConnection.new_for_address_sync(
+        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
+    try:
+        bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
+                      "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, int(DEADLINE_S * 1000))
+    finally:
+        bus.close_sync()
+
+
 def action_name(node, index):
     # Debian 12's AT-SPI has only this, deprecated, way to ask.
     with warnings.catch_warnings():
@@ -78,6 +95,7 @@ def named(app, name):
 def main():
     game_path, lang, press_description = sys.argv[1:4]
     Atspi.init()
+    start_registry()
     # As a desktop that sets only LANG: nothing else chooses the language.
     environment = dict(os.environ, LANG=lang, LANGUAGE="", LC_ALL="", LC_MESSAGES="",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

@@ -18,6 +18,7 @@ struct Announcement {
   QAccessible::Id id;
   QAccessible::Event type;
   QString value;
+  QString name;  // of an object that showed
 };
 
 std::vector<Announcement>& Announcements() {
@@ -26,9 +27,12 @@ std::vector<Announcement>& Announcements() {
 }
 
 void Record(QAccessibleEvent* event) {
-  Announcement announcement{event->object(), event->uniqueId(), event->type(), {}};
+  Announcement announcement{event->object(), event->uniqueId(), event->type(), {}, {}};
   if (event->type() == QAccessible::ValueChanged) {
     announcement.value = static_cast<QAccessibleValueChangeEvent*>(event)->value().toString();
+  }
+  if (event->type() == QAccessible::ObjectShow) {
+    announcement.name = event->accessibleInterface()->text(QAccessible::Name);
   }
   Announcements().push_back(announcement);
 }
@@ -78,6 +82,32 @@ bool IsInTree(QAccessibleInterface* root, QObject* object) {
   return false;
 }
 
+// The score's notification, which tells what a scroll or a click left.
+QAccessibleInterface* Notice(MainWindow& window) { return Accessible(&Probe(window).Score())->child(0); }
+
+// The lines the notification was shown with since the announcements were
+// last cleared.
+QStringList NoticesShown(MainWindow& window) {
+  const QAccessible::Id notice = QAccessible::uniqueId(Notice(window));
+  QStringList lines;
+  for (const Announcement& a : Announcements()) {
+    if (a.id == notice && a.type == QAccessible::ObjectShow) lines << a.name;
+  }
+  return lines;
+}
+
+// What a scroll or click that moved no focus tells: the caption under the
+// cursor and the score.
+QString Outcome(const MainWindow& window) {
+  const Scene scene = SceneOf(window.game());
+  return QString::fromUtf8(scene.cells[0][scene.cursorColumn].caption) + QStringLiteral(", score ") +
+         QString::fromUtf8(scene.score);
+}
+
+QString BottomLevelNumber(const MainWindow& window) {
+  return QString::fromUtf8(SceneOf(window.game()).levels[kLevelNumbers - 1]);
+}
+
 QAccessibleInterface* FocusedCell(MainWindow& window) {
   QAccessibleInterface* focus = Accessible(&window)->focusChild();
   return focus && focus->state().focused ? focus : nullptr;
@@ -120,7 +150,9 @@ class AccessibilityTest : public QObject {
     const QString caption = QString::fromUtf8(SceneOf(window.game()).cells[row][col].caption);
     QAccessibleInterface* accessible = Accessible(&cell);
     QVERIFY(accessible);
-    QCOMPARE(accessible->role(), QAccessible::StaticText);
+    // A screen reader speaks a button's description, which tells what comes
+    // next onto a bottom cell.
+    QCOMPARE(accessible->role(), row == 0 ? QAccessible::Button : QAccessible::StaticText);
     QCOMPARE(accessible->text(QAccessible::Name), place + QStringLiteral(": ") + caption);
     QCOMPARE(accessible->text(QAccessible::Value), caption);
     QVERIFY(!accessible->text(QAccessible::Description).isEmpty());
@@ -143,6 +175,8 @@ class AccessibilityTest : public QObject {
     QCOMPARE(NameOf(&window), QStringLiteral("Tavrilo"));
     QCOMPARE(Accessible(&window)->role(), QAccessible::Window);
     QCOMPARE(NameOf(&Probe(window).Score()), QStringLiteral("Score: 1000"));
+    // What a screen reader's status-bar command reads.
+    QCOMPARE(Accessible(&Probe(window).Score())->role(), QAccessible::StatusBar);
     QCOMPARE(NameOf(&Probe(window).Label({LabelRole::Title})), QStringLiteral("Quennox"));
     QCOMPARE(NameOf(&Probe(window).Label({LabelRole::LevelHeading})), QStringLiteral("Level"));
     QCOMPARE(NameOf(&Probe(window).LevelNumber(0)), QStringLiteral("Level number 1 from the top: 5"));
@@ -151,7 +185,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(Accessible(&Probe(window).LevelNumber(kLevelNumbers - 1))->text(QAccessible::Value),
              QStringLiteral("1"));
     QCOMPARE(NameOf(&Probe(window).Frame()), QStringLiteral("Morvantel"));
-    QCOMPARE(Accessible(&Probe(window).Frame())->role(), QAccessible::Grouping);
+    // Entering the window, a screen reader reads a section's name, not all of
+    // its forty cells.
+    QCOMPARE(Accessible(&Probe(window).Frame())->role(), QAccessible::Section);
     QAccessibleInterface* web = Accessible(&Probe(window).WebLink());
     QCOMPARE(web->role(), QAccessible::Link);
     QCOMPARE(web->text(QAccessible::Name), QStringLiteral("WEB"));
@@ -362,8 +398,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(CountOf(&Probe(*window).Frame(), QAccessible::NameChanged), 1);
   }
 
-  // A tick is told once, by the tick bar; its segments tell nothing.
-  void tickIsAnnouncedByTheTickBar() {
+  // A tick tells nothing but the pace in the title: the tick bar, and its
+  // segments, stay quiet until asked.
+  void ticksLeaveTheTickBarQuiet() {
     Game game = StartedGame();
     (void)ClickBottomCell(game, 0);
     auto window = ShownWindow(game);
@@ -373,20 +410,79 @@ class AccessibilityTest : public QObject {
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
     QAccessibleInterface* bar = TickBar(*window);
+    QCOMPARE(bar->text(QAccessible::Value), QStringLiteral("6"));
     const QAccessible::Id barId = QAccessible::uniqueId(bar);
-    int barValues = 0;
-    for (const Announcement& a : Announcements()) {
-      if (a.id == barId && a.type == QAccessible::ValueChanged) {
-        ++barValues;
-        QCOMPARE(a.value, QStringLiteral("6"));
-      }
-    }
-    QCOMPARE(barValues, 1);
+    QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
+                           [&](const Announcement& a) { return a.id == barId; }),
+             0);
     const QObject* segments = &Probe(*window).TickBar();
     QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
                            [&](const Announcement& a) { return a.object == segments; }),
              0);
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace
+    QVERIFY(NoticesShown(*window).isEmpty());
+  }
+
+  // The outcomes are told by a notification of the score's status bar,
+  // which is never seen.
+  void outcomesAreToldByTheScoresNotification() {
+    MainWindow window;
+    QAccessibleInterface* notice = Notice(window);
+    QVERIFY(notice);
+    QCOMPARE(notice->role(), QAccessible::Notification);
+    QVERIFY(notice->state().invisible);
+    QCOMPARE(notice->parent()->object(), &Probe(window).Score());
+    QCOMPARE(notice->parent()->indexOfChild(notice), 0);
+    QCOMPARE(Accessible(&Probe(window).Score())->childCount(), 1);
+  }
+
+  // A scroll by a click on the frame tells the caption now under the cursor
+  // and the score, once.
+  void aFrameClickTellsTheOutcome() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    Click(Probe(*window).Frame(), {10, 60});
+    QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window)});
+  }
+
+  // A move and a click elsewhere tell nothing more than the focus they
+  // move; a click that leaves the focus where it is tells the outcome, and
+  // so does the clock's scroll.
+  void stillClicksAndClockScrollsTellTheOutcome() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    Announcements().clear();
+    Click(Probe(*window).Cell(3, 0));
+    QTest::keyClick(window.get(), Qt::Key_Left);
+    QVERIFY(NoticesShown(*window).isEmpty());
+    Click(Probe(*window).Cell(2, 0));
+    QCOMPARE(SceneOf(window->game()).cursorColumn, 2);
+    QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window)});
+
+    Announcements().clear();
+    const QString level = BottomLevelNumber(*window);
+    QVERIFY(QTest::qWaitFor([&] { return BottomLevelNumber(*window) != level; }, 10000));
+    QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window)});
+  }
+
+  void aGameBehindAnotherWindowTellsNothing() {
+    auto window = ShownWindow();
+    QVERIFY(window);
+    if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(&other));
+    Announcements().clear();
+    Click(Probe(*window).Frame(), {10, 60});
+    Click(Probe(*window).Cell(0, 0));
+    QCOMPARE(CountOf(&Probe(*window).LevelNumber(kLevelNumbers - 1), QAccessible::NameChanged), 1);
+    QVERIFY(NoticesShown(*window).isEmpty());
   }
 };
 

@@ -2,7 +2,8 @@
 """The real game, played with real X input (xdotool) and read through AT-SPI
 the way a screen reader reads it: the focus must sit on the cursor's cell and
 follow every move, the highlight must be told as a selection, a scroll must
-tell each change it makes once, and nothing hidden may speak.
+tell each change it makes once and show the score's notification of what it
+left, the tick bar must keep quiet, and nothing hidden may speak.
 
 Run it with run_with_accessibility_bus.sh, which provides the X display, the
 session bus and the accessibility bus:  screen_reader_test.py path/to/tavrilo
@@ -109,10 +110,10 @@ def pump():
         context.iteration(False)
 
 
-def wait_until(predicate, what):
+def wait_until(predicate, what, deadline_s=DEADLINE_S):
     """Runs the bus until predicate holds or the deadline passes."""
     context = GLib.MainContext.default()
-    deadline = time.monotonic() + DEADLINE_S
+    deadline = time.monotonic() + deadline_s
     while True:
         pump()
         result = predicate()
@@ -169,9 +170,14 @@ class Board:
                 row, column = (int(part.split()[-1]) for part in place.split(","))
                 self.cells[(column - 1, row - 1)] = node
         self.frame = self.named("Morvantel")
+        score = self.named_prefix("Score: ")
+        self.notice = score.get_child_at_index(0) if score is not None and score.get_child_count() else None
 
     def named(self, name):
         return next((n for n in self.reachable if n.get_name() == name), None)
+
+    def named_prefix(self, prefix):
+        return next((n for n in self.reachable if (n.get_name() or "").startswith(prefix)), None)
 
     def cell(self, column, row=0):
         return self.cells[(column, row)]
@@ -271,12 +277,13 @@ def run(game, listener):
         wait_until(lambda: focus_events(listener.since(mark), board.cell(c).path),
                    "a focus event for the clicked cell")
 
-    # The clock has started: its first tick takes a segment off the bar.
+    # The clock has started: its first tick takes a segment off the bar,
+    # which a screen reader reads when asked and is not told about.
     if tick_bar is not None:
-        wait_until(lambda: [e for e in listener.since(mark) if e.path == tick_bar.path and
-                            e.type == "object:property-change:accessible-value"],
-                   "the tick bar announcing a tick")
-        check(tick_bar.get_current_value() < 7, "the tick bar still full after a tick")
+        wait_until(lambda: tick_bar.get_current_value() < 7, "the tick bar losing a segment")
+        pump()
+        check(not [e for e in listener.since(mark) if e.path == tick_bar.path],
+              "the tick bar announced a tick: %s" % [e for e in listener.since(mark) if e.path == tick_bar.path])
 
     # Right moves the cursor and the highlight.
     mark = len(listener.events)
@@ -334,6 +341,18 @@ def run(game, listener):
           "after the scroll the focus is on %s" % [n.get_name() for n in focused])
     check(selected_events(burst, board.cell(d).path) == [1], "the scroll highlights the cursor's cell")
     check(selected_events(burst, board.cell(c + 1).path) == [0], "the scroll clears the old highlight")
+
+    # What the scroll left is shown by the score's notification: at once, or
+    # once what was shown before has been said.
+    notice = board.notice
+    if check(notice is not None and notice.get_role() == Atspi.Role.NOTIFICATION, "no notification of the score"):
+        shown = wait_until(lambda: [e for e in listener.since(mark) if e.path == notice.path and
+                                    e.type == "object:state-changed:showing" and e.detail1 == 1],
+                           "the score's notification showing")
+        if shown:
+            check(len(shown) == 1, "the notification showed %d times for one scroll" % len(shown))
+            check(notice.get_name().split(",")[0] == coming,
+                  "the notification tells %r, the cursor's cell shows %r" % (notice.get_name(), coming))
 
     # Nothing outside the tree a screen reader can reach speaks: no tick-bar
     # segment.

@@ -34,7 +34,7 @@ MainWindow::MainWindow(Game startedGame, QWidget* parent)
   InstallMainWindowAccessibility();
   BuildControls();
   ConnectEvents();
-  ShowScene();
+  ShowScene(EventKind::Load);
 }
 
 // The filter goes before the children do: no key reaches a game half gone.
@@ -82,11 +82,13 @@ void MainWindow::BuildControls() {
 void MainWindow::ConnectEvents() {
   for (int col = 0; col < kColumns; ++col) {
     connect(cells_[0][col], &LabelView::clicked, this,
-            [this, col] { Handle([this, col] { return ClickBottomCell(game_, col); }); });
+            [this, col] { Handle([this, col] { return ClickBottomCell(game_, col); }, EventKind::Click); });
   }
-  connect(frame_, &FrameView::clicked, this, [this] { Handle([this] { return ClickBoardFrame(game_); }); });
+  connect(frame_, &FrameView::clicked, this,
+          [this] { Handle([this] { return ClickBoardFrame(game_); }, EventKind::Click); });
   connect(webLink_, &LabelView::clicked, this, &MainWindow::webLinkClicked);
-  connect(clock_, &GameClock::ticked, this, [this] { Handle([this] { return Tick(game_); }); });
+  connect(clock_, &GameClock::ticked, this,
+          [this] { Handle([this] { return Tick(game_); }, EventKind::Tick); });
 
   keyStateFeeder_ = new KeyStateFeeder(*this, this);
   connect(keyStateFeeder_, &KeyStateFeeder::keyPressed, this, [this](int key) { PressKey(game_, key); });
@@ -98,7 +100,7 @@ void MainWindow::ConnectEvents() {
 // The cursor's cell holds the focus but takes no keys, so every key comes on
 // to the window itself.
 void MainWindow::keyPressEvent(QKeyEvent*) {
-  Handle([this] { return KeyDown(game_); });
+  Handle([this] { return KeyDown(game_); }, EventKind::Key);
 }
 
 // The game is played from the keyboard: the window takes it when it opens.
@@ -118,30 +120,36 @@ void MainWindow::closeEvent(QCloseEvent* event) {
   emit closed();
 }
 
-void MainWindow::Handle(const std::function<Outcome()>& event) {
+void MainWindow::Handle(const std::function<Outcome()>& event, EventKind kind) {
   if (gameClosed_) return;
-  ShowOutcome(event());
+  ShowOutcome(event(), kind);
 }
 
-void MainWindow::ShowOutcome(Outcome outcome) {
+void MainWindow::ShowOutcome(Outcome outcome, EventKind kind) {
   if (outcome == Outcome::ProgramEnded) {
     clock_->Follow(game_.paceMs, false);
     hide();
     emit programEnded();
     return;
   }
-  ShowScene();
+  ShowScene(kind);
 }
 
 // The clock first: the next tick is scheduled from when this one was due,
 // and nothing the view costs comes in between. Then the tick bar, which
-// shows the tick on the screen before the rest is painted.
-void MainWindow::ShowScene() {
+// shows the tick on the screen before the rest is painted; it is read when
+// asked, its segments going tell nothing. A screen reader speaks the cell
+// the focus enters; a scroll, or a click that leaves the focus where it was,
+// tells what it did. Both go before the changes of the labels, which a
+// screen reader takes a while to go through.
+void MainWindow::ShowScene(EventKind kind) {
   clock_->Follow(game_.paceMs, game_.clockRunning);
   const Scene scene = SceneOf(game_);
-  if (tickBar_->ShowSegments(scene.tickSegments)) NotifyTickBarChanged(frame_);
+  tickBar_->ShowSegments(scene.tickSegments);
+  // Every scroll moves the level numbers up by one.
+  bool scrolled = false;
   for (int fromTop = 0; fromTop < kLevelNumbers; ++fromTop)
-    ShowCaption(levelNumbers_[fromTop], scene.levels[fromTop]);
+    scrolled = ShowCaption(levelNumbers_[fromTop], scene.levels[fromTop]) || scrolled;
   for (int row = 0; row < kShownRows; ++row) {
     for (int col = 0; col < kColumns; ++col) {
       const CellLook& look = scene.cells[row][col];
@@ -149,29 +157,41 @@ void MainWindow::ShowScene() {
     }
   }
   ShowCaption(score_, scene.score);
-  FocusCursorCell(scene.cursorColumn);
+  const bool focusMoved = FocusCursorCell(scene.cursorColumn);
+  if (scrolled || (kind == EventKind::Click && !focusMoved)) NotifyOutcome(cells_[0][scene.cursorColumn]);
+  TellLabelChanges();
   if (frame_->ShowCaption(scene.frameCaption)) NotifyCaptionChanged(frame_);
   ShowTitle(scene.title);
 }
 
 // The label keeps its designed colours.
-void MainWindow::ShowCaption(LabelView* label, std::string_view caption) {
+bool MainWindow::ShowCaption(LabelView* label, std::string_view caption) {
   const LabelShows& shown = label->shown();
-  ShowLabel(label, caption, shown.backColour, shown.foreColour, shown.visible);
+  return ShowLabel(label, caption, shown.backColour, shown.foreColour, shown.visible);
 }
 
-void MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+bool MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
                            bool visible) {
   const LabelView::Changes changes = label->Show(caption, backColour, foreColour, visible);
-  if (changes.caption) NotifyCaptionChanged(label);
-  if (changes.highlight) NotifyHighlightChanged(label);
+  if (changes.caption) captionsChanged_.push_back(label);
+  if (changes.highlight) highlightsChanged_.push_back(label);
+  return changes.caption;
+}
+
+void MainWindow::TellLabelChanges() {
+  for (LabelView* label : captionsChanged_) NotifyCaptionChanged(label);
+  for (LabelView* label : highlightsChanged_) NotifyHighlightChanged(label);
+  captionsChanged_.clear();
+  highlightsChanged_.clear();
 }
 
 // A screen reader follows the focus: it stays on the bottom cell under the
 // cursor.
-void MainWindow::FocusCursorCell(int column) {
+bool MainWindow::FocusCursorCell(int column) {
   LabelView* cell = cells_[0][column];
-  if (focusWidget() != cell) cell->setFocus(Qt::OtherFocusReason);
+  if (focusWidget() == cell) return false;
+  cell->setFocus(Qt::OtherFocusReason);
+  return true;
 }
 
 // The score and the level numbers show digits that the first screen may

@@ -49,17 +49,23 @@ class MainWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  enum class EventKind { Load, Tick, Key, Click };
+
   void BuildControls();
   void ConnectEvents();
   // Runs a tick, key or click of the game, unless the window has closed.
-  void Handle(const std::function<Outcome()>& event);
+  void Handle(const std::function<Outcome()>& event, EventKind kind);
   // Shows what the event left, or ends the window on an "End".
-  void ShowOutcome(Outcome outcome);
-  void ShowScene();
-  void ShowCaption(LabelView* label, std::string_view caption);
-  void ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
+  void ShowOutcome(Outcome outcome, EventKind kind);
+  void ShowScene(EventKind kind);
+  // Show a label's caption or look; return whether the caption changed. What
+  // changed is told after the outcome.
+  bool ShowCaption(LabelView* label, std::string_view caption);
+  bool ShowLabel(LabelView* label, std::string_view caption, Colour backColour, Colour foreColour,
                  bool visible);
-  void FocusCursorCell(int column);
+  void TellLabelChanges();
+  // Returns whether the focus had to move.
+  bool FocusCursorCell(int column);
   void ShowTitle(const std::string& caption);
   void PrepareNumeralsAfterTheFirstFrame();
 
@@ -75,6 +81,8 @@ class MainWindow final : public QWidget {
   GameClock* clock_ = nullptr;
   KeyStateFeeder* keyStateFeeder_ = nullptr;
   std::string shownTitle_;
+  std::vector<LabelView*> captionsChanged_;
+  std::vector<LabelView*> highlightsChanged_;
   bool gameClosed_ = false;
   bool numeralsPrepared_ = false;
 };

@@ -5,19 +5,24 @@
 #include <QApplication>
 #include <QPointer>
 #include <QTimer>
+#include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "frame_view.h"
 #include "game/game_state.h"
 #include "game/scene.h"
 #include "label_view.h"
+#include "screen_reader_words.h"
+#include "speech_pacer.h"
 #include "tick_bar_view.h"
 
 namespace tavrilo {
 
 namespace {
 
-const QString kPlaceSeparator = QStringLiteral(": ");
+namespace words = screen_reader_words;
+
 bool IsCell(LabelPlace place) { return place.role == LabelRole::Cell; }
 bool IsBottomCell(LabelPlace place) { return IsCell(place) && place.index < kColumns; }
 bool IsSecondRowCell(LabelPlace place) { return IsCell(place) && place.index / kColumns == 1; }
@@ -30,6 +35,8 @@ bool IsKeptOutOfTree(LabelPlace place) { return IsTickSegment(place); }
 
 // The main window's class, the one top-level window this program describes.
 const QLatin1String kMainWindowClass("tavrilo::MainWindow");
+
+void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
 
 // The label at the given place in the same window as control.
 LabelView* LabelBeside(const QWidget* control, LabelPlace place) {
@@ -45,22 +52,29 @@ QString NextDescription(const LabelView& bottomCell) {
   const LabelPlace place = bottomCell.place();
   const LabelView* above = LabelBeside(&bottomCell, {LabelRole::Cell, place.index + kColumns});
   if (!above) return {};
-  return QStringLiteral("next: ") + above->caption();
+  return words::NextCell(above->caption());
 }
 
 QString Description(const LabelView& label) {
   const LabelPlace place = label.place();
   if (IsBottomCell(place)) return NextDescription(label);
-  if (IsCell(place)) return QStringLiteral("Rows count from the bottom row, where the cursor moves.");
-  if (place.role == LabelRole::WebLink) return QStringLiteral("Opens the web window.");
+  if (IsCell(place)) return words::UpperCellHelp();
+  if (place.role == LabelRole::WebLink) return words::WebLinkHelp();
   return {};
 }
 
-class LabelAccessible final : public QAccessibleWidget {
+// Screen readers speak a button's description with its name, and read a
+// status bar on demand; a plain label's description they drop.
+QAccessible::Role AccessibleRole(LabelPlace place) {
+  if (place.role == LabelRole::WebLink) return QAccessible::Link;
+  if (IsBottomCell(place)) return QAccessible::Button;
+  if (place.role == LabelRole::Score) return QAccessible::StatusBar;
+  return QAccessible::StaticText;
+}
+
+class LabelAccessible : public QAccessibleWidget {
  public:
-  explicit LabelAccessible(LabelView* label)
-      : QAccessibleWidget(
-            label, label->place().role == LabelRole::WebLink ? QAccessible::Link : QAccessible::StaticText) {}
+  explicit LabelAccessible(LabelView* label) : QAccessibleWidget(label, AccessibleRole(label->place())) {}
 
   // Qt drops every event of an object that is not valid.
   bool isValid() const override { return QAccessibleWidget::isValid() && !IsKeptOutOfTree(label()->place()); }
@@ -98,15 +112,111 @@ class LabelAccessible final : public QAccessibleWidget {
     if (action == pressAction() && IsClickable(label()->place())) emit label()->clicked();
   }
 
- private:
+ protected:
   LabelView* label() const { return static_cast<LabelView*>(widget()); }
 
+ private:
   QString Name() const {
     const QString place = LabelPlaceName(label()->place());
     if (place.isEmpty()) return label()->caption();
     if (label()->caption().isEmpty()) return place;
-    return place + kPlaceSeparator + label()->caption();
+    return words::PlaceAndCaption(place, label()->caption());
   }
+};
+
+// What the last scroll or click left behind, told as a notification of the
+// score's status bar: a screen reader speaks a notification as it shows,
+// wherever the focus is, and queues it behind what it is saying; of a status
+// bar's notification it says no role. It is never seen.
+class OutcomeNoticeAccessible final : public QAccessibleInterface {
+ public:
+  explicit OutcomeNoticeAccessible(LabelView* score) : score_(score) {}
+
+  void SetLine(const QString& line) { line_ = line; }
+
+  bool isValid() const override { return score_ != nullptr; }
+  QObject* object() const override { return nullptr; }
+  QWindow* window() const override { return score_ ? score_->window()->windowHandle() : nullptr; }
+
+  QAccessibleInterface* parent() const override { return QAccessible::queryAccessibleInterface(score_); }
+  QAccessibleInterface* child(int) const override { return nullptr; }
+  int childCount() const override { return 0; }
+  int indexOfChild(const QAccessibleInterface*) const override { return -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+  QString text(QAccessible::Text kind) const override {
+    return kind == QAccessible::Name ? line_ : QString();
+  }
+  void setText(QAccessible::Text, const QString&) override {}
+  QRect rect() const override { return {}; }
+  QAccessible::Role role() const override { return QAccessible::Notification; }
+
+  QAccessible::State state() const override {
+    QAccessible::State state;
+    state.invisible = true;
+    state.readOnly = true;
+    return state;
+  }
+
+ private:
+  QPointer<LabelView> score_;
+  QString line_;
+};
+
+SpeechPacer::Time SteadyNow() {
+  return std::chrono::duration_cast<SpeechPacer::Time>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
+// The score, read as the window's status bar, which tells the outcomes.
+class ScoreAccessible final : public LabelAccessible {
+ public:
+  explicit ScoreAccessible(LabelView* score)
+      : LabelAccessible(score), notice_(new OutcomeNoticeAccessible(score)) {
+    noticeId_ = QAccessible::registerAccessibleInterface(notice_);
+    waitingLine_.setSingleShot(true);
+    // A coarse timer may fire before the line is due.
+    waitingLine_.setTimerType(Qt::PreciseTimer);
+    QObject::connect(&waitingLine_, &QTimer::timeout, &waitingLine_, [this] { SayWaitingOutcome(); });
+  }
+  ~ScoreAccessible() override { QAccessible::deleteAccessibleInterface(noticeId_); }
+
+  // Says the outcome now, or once what is being said has been said, unless
+  // a newer one comes first. Nothing is said of a game behind another window.
+  void TellOutcome(const SpeechPacer::Outcome& outcome) {
+    if (!IsHeard()) return;
+    if (const std::optional<QString> line = pacer_.Arrive(outcome, SteadyNow())) Say(*line);
+    WaitForSpeech();
+  }
+
+  int childCount() const override { return 1; }
+  QAccessibleInterface* child(int index) const override { return index == 0 ? notice_ : nullptr; }
+  int indexOfChild(const QAccessibleInterface* child) const override { return child == notice_ ? 0 : -1; }
+  QAccessibleInterface* childAt(int, int) const override { return nullptr; }
+
+ private:
+  bool IsHeard() const { return widget()->window()->isActiveWindow(); }
+
+  void Say(const QString& line) {
+    notice_->SetLine(line);
+    Send(QAccessibleEvent(notice_, QAccessible::ObjectShow));
+  }
+
+  void WaitForSpeech() {
+    const std::optional<SpeechPacer::Time> due = pacer_.dueAt();
+    if (!due || waitingLine_.isActive()) return;
+    waitingLine_.start(std::max(SpeechPacer::Time{0}, *due - SteadyNow()));
+  }
+
+  void SayWaitingOutcome() {
+    const std::optional<QString> line = pacer_.Release(SteadyNow());
+    if (line && IsHeard() && QAccessible::isActive()) Say(*line);
+    WaitForSpeech();
+  }
+
+  OutcomeNoticeAccessible* notice_;
+  QAccessible::Id noticeId_ = 0;
+  SpeechPacer pacer_;
+  QTimer waitingLine_;
 };
 
 // The seven segments of the tick bar, read as one progress bar whose value
@@ -128,12 +238,11 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
-        return QStringLiteral("Tick bar");
+        return words::TickBarName();
       case QAccessible::Value:
         return QString::number(SegmentsLeft());
       case QAccessible::Description:
-        return QStringLiteral(
-            "One segment goes at every tick of the clock; the board scrolls when all are gone.");
+        return words::TickBarHelp();
       default:
         return {};
     }
@@ -176,22 +285,22 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   QPointer<FrameView> frame_;
 };
 
+// A section, not a grouping: a screen reader entering the window speaks a
+// grouping's every child, but of a section only its name.
 class FrameAccessible final : public QAccessibleWidget {
  public:
   explicit FrameAccessible(FrameView* frame)
-      : QAccessibleWidget(frame, QAccessible::Grouping), tickBar_(new TickBarAccessible(frame)) {
+      : QAccessibleWidget(frame, QAccessible::Section), tickBar_(new TickBarAccessible(frame)) {
     tickBarId_ = QAccessible::registerAccessibleInterface(tickBar_);
   }
   ~FrameAccessible() override { QAccessible::deleteAccessibleInterface(tickBarId_); }
-
-  QAccessibleInterface* tickBar() const { return tickBar_; }
 
   QString text(QAccessible::Text kind) const override {
     switch (kind) {
       case QAccessible::Name:
         return frame()->caption();
       case QAccessible::Description:
-        return QStringLiteral("The board. Click its surface to scroll it at once.");
+        return words::BoardHelp();
       default:
         return QAccessibleWidget::text(kind);
     }
@@ -258,15 +367,15 @@ QAccessibleInterface* MainWindowAccessibleFactory(const QString& className, QObj
     return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Window);
   }
   if (className == QLatin1String(LabelView::staticMetaObject.className())) {
-    return new LabelAccessible(static_cast<LabelView*>(object));
+    auto* label = static_cast<LabelView*>(object);
+    if (label->place().role == LabelRole::Score) return new ScoreAccessible(label);
+    return new LabelAccessible(label);
   }
   if (className == QLatin1String(FrameView::staticMetaObject.className())) {
     return new FrameAccessible(static_cast<FrameView*>(object));
   }
   return nullptr;
 }
-
-void Send(QAccessibleEvent&& event) { QAccessible::updateAccessibility(&event); }
 
 // The window can take the focus before the connection to the accessibility
 // bus is up, and the focus event is then lost: a screen reader would not know
@@ -300,15 +409,13 @@ void InstallMainWindowAccessibility() {
 QString LabelPlaceName(LabelPlace place) {
   switch (place.role) {
     case LabelRole::Cell:
-      return QStringLiteral("Row %1, column %2")
-          .arg(place.index / kColumns + 1)
-          .arg(place.index % kColumns + 1);
+      return words::CellPlace(place.index / kColumns + 1, place.index % kColumns + 1);
     case LabelRole::LevelNumber:
-      return QStringLiteral("Level number %1 from the top").arg(place.index + 1);
+      return words::LevelNumberPlace(place.index + 1);
     case LabelRole::TickSegment:
-      return QStringLiteral("Tick bar segment %1").arg(place.index + 1);
+      return words::TickSegmentPlace(place.index + 1);
     case LabelRole::Score:
-      return QStringLiteral("Score");
+      return words::ScorePlace();
     case LabelRole::LevelHeading:
     case LabelRole::Title:
     case LabelRole::WebLink:
@@ -338,12 +445,13 @@ void NotifyHighlightChanged(LabelView* label) {
                         label->isHighlighted() ? QAccessible::SelectionAdd : QAccessible::SelectionRemove));
 }
 
-void NotifyTickBarChanged(FrameView* frame) {
+void NotifyOutcome(LabelView* cursorCell) {
   if (!QAccessible::isActive()) return;
-  auto* accessible = dynamic_cast<FrameAccessible*>(QAccessible::queryAccessibleInterface(frame));
-  if (!accessible) return;
-  QAccessibleInterface* tickBar = accessible->tickBar();
-  Send(QAccessibleValueChangeEvent(tickBar, tickBar->valueInterface()->currentValue()));
+  LabelView* score = LabelBeside(cursorCell, {LabelRole::Score});
+  if (!score) return;
+  if (auto* accessible = dynamic_cast<ScoreAccessible*>(QAccessible::queryAccessibleInterface(score))) {
+    accessible->TellOutcome({cursorCell->caption(), score->caption()});
+  }
 }
 
 }  // namespace tavrilo

@@ -1,4 +1,4 @@
-// Timer1's schedule: every tick is due one interval after the tick before it
+// The game clock's schedule: every tick is due one interval after the tick before it
 // was due, however long handling that tick took, and a new interval counts
 // from when the tick that set it was due.
 

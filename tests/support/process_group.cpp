@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
+#include <sys/syscall.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -16,6 +17,8 @@ extern char** environ;
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <set>
 #include <sstream>
 
 #include "deadline.h"
@@ -31,7 +34,11 @@ struct ProcStat {
   char state = '?';
   pid_t parent = -1;
   pid_t group = -1;
+  unsigned long long startTime = 0;  // tells a process from a later one with its id
 };
+
+constexpr int kStartTimeField = 22;  // of /proc/PID/stat, counting from 1
+constexpr int kFirstFieldAfterGroup = 6;
 
 bool Living(const ProcStat& stat) { return stat.state != 'Z' && stat.state != 'X'; }
 
@@ -44,6 +51,10 @@ std::optional<ProcStat> ReadStat(pid_t pid) {
   std::istringstream fields(stat.substr(close + 1));
   ProcStat result;
   fields >> result.state >> result.parent >> result.group;
+  std::string skipped;
+  for (int field = kFirstFieldAfterGroup; field < kStartTimeField && fields >> skipped; ++field) {
+  }
+  fields >> result.startTime;
   if (!fields) return std::nullopt;
   return result;
 }
@@ -140,13 +151,51 @@ bool ProcessGroup::LeaderRuns() {
   return false;
 }
 
+// A member that takes a process group of its own (the web helper takes a
+// session) takes its group along: its processes stay members, also once
+// the member that started them is gone. Process ids come round again soon
+// on a busy machine, so a group counts only while its leader is the one
+// first seen, or gone.
 std::vector<pid_t> ProcessGroup::Members() const {
-  std::vector<pid_t> members;
+  std::vector<pid_t> pids;
+  for (const auto& [pid, startTime] : MembersAsSeen()) pids.push_back(pid);
+  return pids;
+}
+
+std::vector<std::pair<pid_t, unsigned long long>> ProcessGroup::MembersAsSeen() const {
+  std::vector<std::pair<pid_t, unsigned long long>> members;
   if (leader_ <= 0) return members;
-  for (const pid_t pid : AllProcesses()) {
-    const std::optional<ProcStat> stat = ReadStat(pid);
-    if (stat && stat->group == leader_ && Living(*stat)) members.push_back(pid);
+  std::map<pid_t, ProcStat> processes;
+  for (const pid_t pid : AllProcesses())
+    if (const std::optional<ProcStat> stat = ReadStat(pid)) processes[pid] = *stat;
+  const auto leaderStart = [&](pid_t group) {
+    const auto leader = processes.find(group);
+    return leader == processes.end() ? 0ULL : leader->second.startTime;
+  };
+  for (auto it = offshoots_.begin(); it != offshoots_.end();) {
+    const unsigned long long start = leaderStart(it->first);
+    it = start == 0 || start == it->second ? std::next(it) : offshoots_.erase(it);
   }
+  const auto ours = [this](pid_t group) { return group == leader_ || offshoots_.count(group) > 0; };
+  for (bool grown = true; grown;) {
+    grown = false;
+    for (const auto& [pid, stat] : processes) {
+      const auto parent = processes.find(stat.parent);
+      if (!ours(stat.group) && parent != processes.end() && ours(parent->second.group)) {
+        offshoots_[stat.group] = leaderStart(stat.group);
+        grown = true;
+      }
+    }
+  }
+  std::set<pid_t> living;
+  for (const auto& [pid, stat] : processes) {
+    if (!ours(stat.group) || !Living(stat)) continue;
+    members.emplace_back(pid, stat.startTime);
+    living.insert(stat.group);
+  }
+  // A group with nobody left is gone, and its number may pass to another.
+  for (auto it = offshoots_.begin(); it != offshoots_.end();)
+    it = living.count(it->first) ? std::next(it) : offshoots_.erase(it);
   return members;
 }
 
@@ -180,13 +229,32 @@ std::vector<pid_t> ProcessGroup::MembersRunning(const std::string& programName) 
 
 void ProcessGroup::KillAll() {
   if (leader_ <= 0) return;
+  const auto offshootMembers = MembersAsSeen();
   kill(-leader_, SIGKILL);
+  KillMembers(offshootMembers);
   if (!reaped_) {
     int status = 0;
     waitpid(leader_, &status, 0);
     reaped_ = true;
   }
-  (void)WaitUntilEmpty(kKilledGroupGone);
+  // What an offshoot started meanwhile.
+  (void)WaitUntil("every process of group " + std::to_string(leader_) + " to end", kKilledGroupGone, [this] {
+    const auto left = MembersAsSeen();
+    KillMembers(left);
+    return left.empty();
+  });
+}
+
+// Each through a process descriptor taken while it is still the process
+// seen, so that no newcomer with a freed id is hit.
+void ProcessGroup::KillMembers(const std::vector<std::pair<pid_t, unsigned long long>>& members) const {
+  for (const auto& [pid, startTime] : members) {
+    const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
+    if (descriptor < 0) continue;
+    const std::optional<ProcStat> now = ReadStat(pid);
+    if (now && now->startTime == startTime) syscall(SYS_pidfd_send_signal, descriptor, SIGKILL, nullptr, 0);
+    close(descriptor);
+  }
 }
 
 std::optional<std::string> RunToEnd(const ProgramLaunch& launch, std::chrono::milliseconds timeout) {

@@ -11,6 +11,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace tavrilo::testing {
@@ -39,7 +40,8 @@ class ProcessGroup {
   std::optional<int> WaitForExit(std::chrono::milliseconds timeout = 10s);
   bool LeaderRuns();
 
-  // Living processes of the group, the leader among them while it runs.
+  // Living processes of the group, the leader among them while it runs, and
+  // of the groups its members made of their own.
   std::vector<pid_t> Members() const;
   bool WaitUntilEmpty(std::chrono::milliseconds timeout = 10s) const;
   // Members other than the leader whose command line names this program.
@@ -54,6 +56,13 @@ class ProcessGroup {
   pid_t leader_ = -1;
   bool reaped_ = false;
   std::optional<int> status_;
+  // Members by id and start time.
+  std::vector<std::pair<pid_t, unsigned long long>> MembersAsSeen() const;
+  void KillMembers(const std::vector<std::pair<pid_t, unsigned long long>>& members) const;
+
+  // Groups its members made of their own, by the start time of the process
+  // that led each when first seen (0: none was left).
+  mutable std::map<pid_t, unsigned long long> offshoots_;
 };
 
 // Runs a program to its end and returns what it wrote on standard output,

@@ -20,6 +20,11 @@ inline QLabel* SiteRootLinkOf(const WebWindow& window) {
   return window.findChild<QLabel*>(QString::fromLatin1(WebWindow::kSiteRootLinkName));
 }
 
+// The note shown in the browser's place once its page was stopped.
+inline QLabel* StoppedPageNoteOf(const WebWindow& window) {
+  return window.findChild<QLabel*>(QString::fromLatin1(WebWindow::kStoppedPageNoteName));
+}
+
 inline ClickFilter* SiteRootLinkClicks(const WebWindow& window) {
   return ClickFilter::Of(SiteRootLinkOf(window));
 }

@@ -14,8 +14,8 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <sstream>
 #include <thread>
-
 
 #include "link_driver_session.h"
 #include "tests/support/deadline.h"
@@ -273,6 +273,174 @@ TEST_F(HostilePageSession, SecurePageWritesNothingUnderHome) {
   ASSERT_TRUE(driver_->WaitForExit(5s));
   EXPECT_EQ(HelperStatus(), "0\n");
   ExpectNothingLeftOnDisk();
+}
+
+// Bounds on what a page may take. Every page here gives up by itself at
+// about 2 GiB, so that a bound that fails costs the machine little.
+
+constexpr long long kMebibyte = 1 << 20;
+// The panel where the browser sits, in the web window's client area, and a
+// point near its corner that the note's background covers.
+constexpr int kPanelCornerX = 48 + 4, kPanelCornerY = 96 + 4;
+constexpr unsigned kNoteBackground = 0xF0F0F0;
+// Hostile pages are dark, unlike the note.
+constexpr char kDarkBody[] = "<body style='background:#203040'>";
+
+unsigned PixelAt(const std::string& pixels, const WindowOnScreen& window, int x, int y) {
+  if (pixels.empty() || window.height <= 0) return 0;
+  const std::size_t line = pixels.size() / std::size_t(window.height);
+  const std::size_t at = std::size_t(y) * line + std::size_t(x) * 4;
+  if (at + 3 > pixels.size()) return 0;
+  const auto byte = [&](std::size_t i) { return unsigned(static_cast<unsigned char>(pixels[at + i])); };
+  return byte(2) << 16 | byte(1) << 8 | byte(0);
+}
+
+struct Use {
+  long long residentBytes = 0;
+  pid_t largestRenderer = 0;
+  long long largestRendererBytes = 0;
+};
+
+long long ResidentBytes(pid_t pid) {
+  std::istringstream statm(ReadWholeFile("/proc/" + std::to_string(pid) + "/statm"));
+  long long size = 0, resident = 0;
+  statm >> size >> resident;
+  return resident * sysconf(_SC_PAGESIZE);
+}
+
+bool IsRenderer(pid_t pid) {
+  return ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline").find("--type=renderer") !=
+         std::string::npos;
+}
+
+class PageBounds : public HostilePageSession {
+ protected:
+  // The web helper under the wrapper under the driver.
+  pid_t Helper() const {
+    for (const pid_t wrapper : driver_->Children())
+      for (const pid_t helper : ChildrenOf(wrapper)) return helper;
+    return 0;
+  }
+
+  // The whole tree of the helper, and its largest renderer.
+  Use TreeUse() const {
+    Use use;
+    std::vector<pid_t> tree{Helper()};
+    for (std::size_t next = 0; next < tree.size(); ++next) {
+      if (tree[next] == 0) return use;
+      for (const pid_t child : ChildrenOf(tree[next])) tree.push_back(child);
+      const long long resident = ResidentBytes(tree[next]);
+      use.residentBytes += resident;
+      if (IsRenderer(tree[next]) && resident > use.largestRendererBytes) {
+        use.largestRendererBytes = resident;
+        use.largestRenderer = tree[next];
+      }
+    }
+    return use;
+  }
+
+  // Until the largest renderer grew past `grown` and then ended; notes the
+  // peaks meanwhile.
+  bool WaitForLargeRendererToEnd(long long grown, std::chrono::milliseconds timeout) {
+    pid_t large = 0;
+    return WaitUntil("a large renderer to end", timeout, [&] {
+      const Use use = TreeUse();
+      peakTree_ = std::max(peakTree_, use.residentBytes);
+      peakRenderer_ = std::max(peakRenderer_, use.largestRendererBytes);
+      if (use.largestRendererBytes > grown) large = use.largestRenderer;
+      std::this_thread::sleep_for(20ms);
+      return large && !IsAlive(large);
+    });
+  }
+
+  void ReportPeaks() const {
+    std::cout << "peak: tree " << peakTree_ / kMebibyte << " MiB, largest renderer "
+              << peakRenderer_ / kMebibyte << " MiB\n";
+  }
+
+  bool NoteShows(const WindowOnScreen& window) {
+    return WaitUntil("the note in the web window", 5s, [&] {
+      std::this_thread::sleep_for(50ms);
+      return PixelAt(x_->Pixels(window), window, kPanelCornerX, kPanelCornerY) == kNoteBackground;
+    });
+  }
+
+  long long peakTree_ = 0;
+  long long peakRenderer_ = 0;
+};
+
+// The scheduler weighs the helper's processes as a group of their own, so a
+// busy page cannot crowd the game's clock out.
+TEST_F(PageBounds, HelperRunsInASessionOfItsOwn) {
+  StartDriverOn(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  const pid_t helper = Helper();
+  ASSERT_GT(helper, 0);
+  EXPECT_EQ(getsid(helper), helper);
+  EXPECT_NE(getsid(helper), getsid(driver()));
+}
+
+// Memory that is asked for but never touched costs nothing resident: only
+// the bound on data refuses it.
+TEST_F(PageBounds, DataAPageNeverTouchesIsRefusedAtTheBound) {
+  ServeAndStart(std::string("<!doctype html>") + kDarkBody +
+                "<script>const held = []; let mib = 0; setTimeout(() => { try {"
+                "  while (mib < 2048) { held.push(new ArrayBuffer(64 << 20)); mib += 64 }"
+                "  fetch('/reached') } catch (e) { fetch('/refused/' + mib) } }, 100)</script>");
+  ASSERT_TRUE(OpenWebWindow());
+  ASSERT_TRUE(WaitUntil("the page to give up or be refused", 30s, [this] {
+    const auto log = server_.RequestLog();
+    return std::any_of(log.begin(), log.end(), [](const std::string& path) {
+      return path == "/reached" || path.rfind("/refused/", 0) == 0;
+    });
+  }));
+  const auto log = server_.RequestLog();
+  const auto refused = std::find_if(log.begin(), log.end(),
+                                    [](const std::string& path) { return path.rfind("/refused/", 0) == 0; });
+  ASSERT_TRUE(refused != log.end()) << "the page held 2 GiB";
+  const int mebibytes = std::stoi(refused->substr(std::string("/refused/").size()));
+  std::cout << "refused after " << mebibytes << " MiB\n";
+  EXPECT_LE(mebibytes, 1024);
+}
+
+// Memory a page fills in, within the bound on its renderer's data but more
+// than the renderers may hold together: the renderer ends, and the note
+// takes the page's place. The page holds what it has at 720 MiB.
+TEST_F(PageBounds, MemoryAPageFillsInEndsItsRendererWithTheNote) {
+  ServeAndStart(std::string("<!doctype html>") + kDarkBody +
+                "<script>const held = []; let mib = 0;"
+                "function grow() { held.push(new Array(1 << 20).fill(mib + 0.5)); mib += 8;"
+                "  if (mib < 720) setTimeout(grow, 10); else fetch('/held') }"
+                "setTimeout(grow, 300)</script>");
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  const bool ended = WaitForLargeRendererToEnd(600 * kMebibyte, 30s);
+  ReportPeaks();
+  ASSERT_TRUE(ended) << "the page's renderer went on";
+  EXPECT_TRUE(NoteShows(*window)) << "no note where the page was";
+  EXPECT_TRUE(driver_->LeaderRuns());
+}
+
+// The page's work stops with the web window, not seconds later with the
+// helper.
+TEST_F(PageBounds, ClosingTheWebWindowEndsItsPagesWorkAtOnce) {
+  ServeAndStart(
+      "<!doctype html><script>fetch('/busy');"
+      "const busy = 'const end = Date.now() + 40000; while (Date.now() < end) {}';"
+      "for (let i = 0; i < 4; ++i) new Worker(URL.createObjectURL(new Blob([busy])));</script>");
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(server_.WaitForRequests("/busy", 1));
+  const pid_t helper = Helper();
+  const pid_t renderer = TreeUse().largestRenderer;
+  ASSERT_GT(renderer, 0);
+  const auto closed = Clock::now();
+  x_->RequestClose(*window);
+  ASSERT_TRUE(WaitUntil("the page's renderer to end", 10s, [renderer] { return !IsAlive(renderer); }));
+  const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - closed);
+  std::cout << "the page's renderer ended " << after.count() << " ms after the close\n";
+  EXPECT_TRUE(IsAlive(helper)) << "the renderer went only with the helper";
+  EXPECT_LT(after, std::chrono::milliseconds(web_link::kRetireGraceMs));
 }
 
 pid_t EndedProcess() {

@@ -3,6 +3,7 @@
 
 #include "ui/web/web_window.h"
 
+#include <signal.h>
 #include <unistd.h>
 
 #include <QApplication>
@@ -16,16 +17,20 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
+#include <atomic>
 #include <cstdio>
 #include <memory>
 #include <optional>
 
 #include "tests/support/deadline.h"
 #include "tests/support/page_server.h"
+#include "tests/support/process_group.h"
 #include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/game_channel.h"
+#include "ui/web/renderer_watchdog.h"
+#include "ui/web/stopped_page_note.h"
 #include "ui/web/web_window_artwork.h"
 #include "ui/web/web_window_host.h"
 
@@ -44,6 +49,23 @@ void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message
 }
 
 QString QString8(const std::string& text) { return QString::fromStdString(text); }
+
+// Pages that give up by themselves when nothing stops them, so that a bound
+// that fails costs the machine little.
+constexpr int kReloadsBeforeGivingUp = 300;
+const char kReloadingPage[] = "<!doctype html><script>location.reload()</script>";
+const char kStillPage[] = "<!doctype html><p>still</p>";
+// Workers that keep cores busy for 40 s.
+std::string BusyPage(int workers) {
+  return "<!doctype html><script>fetch('/busy');"
+         "const busy = 'const end = Date.now() + 40000; while (Date.now() < end) {}';"
+         "for (let i = 0; i < " +
+         std::to_string(workers) + "; ++i) new Worker(URL.createObjectURL(new Blob([busy])));</script>";
+}
+// A renderer ended with the page gives way to the note within this.
+const int kNoteShowsMs = int(testing::Scaled(std::chrono::seconds(5)).count());
+// A core for 10 s, and a look or two more.
+const int kBusyStoppedMs = int(testing::Scaled(std::chrono::seconds(25)).count());
 
 }  // namespace
 
@@ -425,6 +447,91 @@ class WebWindowTest : public QObject {
     qInstallMessageHandler(previous);
     QVERIFY(logged);
     for (const QString& message : capturedMessages) QVERIFY2(!message.contains("page-"), qPrintable(message));
+  }
+
+  // The page's renderer ends, whatever the reason: the note takes the
+  // browser's place, nothing reloads by itself, and "WEB" loads the page
+  // again in place of the note.
+  void endedRendererLeavesTheNoteUntilTheNextOpen() {
+    host_ = std::make_unique<WebWindowHost>(addresses_);
+    host_->OpenWebWindow();
+    WebWindow* window = host_->window();
+    QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
+    QVERIFY(loaded.wait(kPageTimeoutMs));
+    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
+    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
+    QVERIFY(renderer > 0);
+
+    kill(pid_t(renderer), SIGKILL);
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kNoteShowsMs);
+    QVERIFY(!BrowserOf(*window)->isVisible());
+    QCOMPARE(StoppedPageNoteOf(*window)->geometry(), BrowserOf(*window)->geometry());
+    QCOMPARE(StoppedPageNoteOf(*window)->text(), StoppedPageNote::Words());
+    QVERIFY(StoppedPageNoteOf(*window)->text().contains(QStringLiteral("\u201cWEB\u201d")));
+    QTest::qWait(kSettleMs);
+    QCOMPARE(server_->Requests("/guide/"), 1);
+    QVERIFY(StoppedPageNoteOf(*window)->isVisible());
+
+    host_->OpenWebWindow();
+    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
+    QVERIFY(BrowserOf(*window)->isVisible());
+    QVERIFY(loaded.wait(kPageTimeoutMs));
+    QCOMPARE(loaded.last().first().toBool(), true);
+    QCOMPARE(server_->Requests("/guide/"), 2);
+  }
+
+  // A page that reloads itself at once: ten loads, then the note, and
+  // nothing more until the user asks. ">>" then loads as it always does.
+  void pageReloadingItselfIsStoppedAfterTenLoads() {
+    auto served = std::make_shared<std::atomic<int>>(0);
+    server_->SetPage("/reloads/",
+                     [served] { return ++*served <= kReloadsBeforeGivingUp ? kReloadingPage : kStillPage; });
+    host_ = std::make_unique<WebWindowHost>(
+        WebAddresses{QString8(server_->Address("/reloads/")), addresses_.siteRoot});
+    host_->OpenWebWindow();
+    WebWindow* window = host_->window();
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
+    const int loads = server_->Requests("/reloads/");
+    QVERIFY2(loads <= 10, qPrintable(QString::number(loads)));
+    QTest::qWait(kSettleMs);
+    QCOMPARE(server_->Requests("/reloads/"), loads);
+
+    QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
+    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
+    QVERIFY(BrowserOf(*window)->isVisible());
+  }
+
+  void busyPageIsStoppedWithTheNote() {
+    server_->SetPage("/busy/", BusyPage(2));
+    host_ = std::make_unique<WebWindowHost>(
+        WebAddresses{QString8(server_->Address("/busy/")), addresses_.siteRoot});
+    host_->OpenWebWindow();
+    WebWindow* window = host_->window();
+    QTRY_VERIFY_WITH_TIMEOUT(server_->Requests("/busy") == 1, kPageTimeoutMs);
+    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kBusyStoppedMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
+  }
+
+  // Held to a resident budget smaller than the page's 400 MiB; the bound on
+  // data leaves the page that much.
+  void rendererOverTheResidentBudgetIsEndedWithTheNote() {
+    using namespace std::chrono_literals;
+    server_->SetPage("/fills/",
+                     "<!doctype html><script>const held = []; let mib = 0;"
+                     "function grow() { held.push(new Array(1 << 20).fill(mib + 0.5)); mib += 8;"
+                     "  if (mib < 400) setTimeout(grow, 10) }"
+                     "setTimeout(grow, 100)</script>");
+    host_ = std::make_unique<WebWindowHost>(
+        WebAddresses{QString8(server_->Address("/fills/")), addresses_.siteRoot});
+    const RendererWatchdog smallBudget({256 * renderer_limits::kMebibyte, 1h, 1h});
+    host_->OpenWebWindow();
+    WebWindow* window = host_->window();
+    QTRY_VERIFY_WITH_TIMEOUT(BrowserOf(*window)->page()->renderProcessPid() > 0, kPageTimeoutMs);
+    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
+    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
   }
 
  private:

@@ -12,6 +12,7 @@
 #include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
 #include "ui/display_failure.h"
+#include "ui/web/browser_bounds.h"
 #include "ui/web/browser_environment.h"
 #include "ui/web/browser_home.h"
 #include "ui/web/game_channel.h"
@@ -41,11 +42,13 @@ void PrintMessage(QtMsgType type, const QMessageLogContext& context, const QStri
 }  // namespace
 
 int main(int argc, char* argv[]) {
+  tavrilo::TakeOwnSchedulingGroup();
   tavrilo::AdoptOrphanedBrowserProcesses();
   std::signal(SIGPIPE, SIG_IGN);
   const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
   tavrilo::BrowserHome home;
   tavrilo::PrepareBrowserEnvironment();
+  tavrilo::BoundOwnData();
   // The browser's start-up report would land on the game's stderr every time.
   QLoggingCategory::setFilterRules(QStringLiteral("qt.webenginecontext.info=false"));
   qInstallMessageHandler(PrintMessage);

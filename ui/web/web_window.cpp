@@ -14,6 +14,8 @@
 #include "ui/common/light_palette.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
+#include "ui/web/browser_processes.h"
+#include "ui/web/stopped_page_note.h"
 #include "ui/web/web_window_artwork.h"
 #include "ui/web/web_window_page.h"
 
@@ -35,7 +37,8 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
       addresses_(std::move(addresses)),
       browser_(new QWebEngineView(this)),
       page_(new WebWindowPage(profile, browser_)),
-      siteRootLink_(new QLabel(QString::fromLatin1(kSiteRootLinkCaption), this)) {
+      siteRootLink_(new QLabel(QString::fromLatin1(kSiteRootLinkCaption), this)),
+      stoppedPageNote_(new StoppedPageNote(this)) {
   setWindowTitle(QString::fromLatin1(kCaption));
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
@@ -52,6 +55,13 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
   browser_->setObjectName(QString::fromLatin1(kBrowserName));
   browser_->setPage(page_);
   browser_->setGeometry(kBrowserArea);
+  stoppedPageNote_->setObjectName(QString::fromLatin1(kStoppedPageNoteName));
+  stoppedPageNote_->setGeometry(kBrowserArea);
+  stoppedPageNote_->hide();
+  // Whatever ended the renderer, the page is gone: never a blank panel, and
+  // no reload that could end the same way again.
+  connect(page_, &QWebEnginePage::renderProcessTerminated, this, &WebWindow::ShowStoppedPageNote);
+  connect(page_, &WebWindowPage::navigationsOverrun, this, &WebWindow::StopPage);
 
   QFont labelFont = font();
   labelFont.setBold(true);
@@ -66,15 +76,32 @@ void WebWindow::ShowGuidePage() { Navigate(addresses_.guidePage); }
 
 void WebWindow::ShowSiteRoot() { Navigate(addresses_.siteRoot); }
 
-void WebWindow::Navigate(const QString& address) { browser_->load(QUrl(address)); }
+void WebWindow::Navigate(const QString& address) {
+  stoppedPageNote_->hide();
+  browser_->show();
+  page_->RestartNavigations();
+  browser_->load(QUrl(address));
+}
+
+void WebWindow::StopPage() {
+  EndRenderProcess(page_->renderProcessPid());
+  ShowStoppedPageNote();
+}
+
+void WebWindow::ShowStoppedPageNote() {
+  browser_->hide();
+  stoppedPageNote_->show();
+}
 
 void WebWindow::TakeOffScreen() {
   hide();
   page_->dialogs().EndAll();
 }
 
+// The page's work stops with the window, not with the helper later.
 void WebWindow::End() {
   TakeOffScreen();
+  EndRenderProcess(page_->renderProcessPid());
   if (!page_->dialogs().waiting()) {
     deleteLater();
     return;

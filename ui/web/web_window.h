@@ -15,6 +15,7 @@ class QWebEngineView;
 
 namespace tavrilo {
 
+class StoppedPageNote;
 class WebWindowPage;
 
 class WebWindow : public QWidget {
@@ -24,6 +25,9 @@ class WebWindow : public QWidget {
   // The object names of the browser and of the ">>" label.
   static constexpr char kBrowserName[] = "browser";
   static constexpr char kSiteRootLinkName[] = "siteRootLink";
+  // Of the note shown in the browser's place once its page was stopped,
+  // until the next navigation.
+  static constexpr char kStoppedPageNoteName[] = "stoppedPageNote";
 
   // Created hidden, with a blank browser. The profile must outlive the window.
   WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget* parent = nullptr);
@@ -39,6 +43,10 @@ class WebWindow : public QWidget {
   // waits: deleting it under one would pull the page from under the browser.
   void End();
 
+  // Ends the page's renderer, and with it everything the page does, and
+  // shows the note in its place. Nothing loads until the next navigation.
+  void StopPage();
+
  signals:
   // The user closed it with its close box.
   void closed();
@@ -49,11 +57,13 @@ class WebWindow : public QWidget {
 
  private:
   void Navigate(const QString& address);
+  void ShowStoppedPageNote();
 
   WebAddresses addresses_;
   QWebEngineView* browser_;
   WebWindowPage* page_;
   QLabel* siteRootLink_;
+  StoppedPageNote* stoppedPageNote_;
   QPixmap picture_;
 };
 

@@ -4,12 +4,16 @@
 #include <QWebEngineProfile>
 #include <utility>
 
+#include "ui/web/renderer_watchdog.h"
 #include "ui/web/web_window.h"
 
 namespace tavrilo {
 
 WebWindowHost::WebWindowHost(WebAddresses addresses, QObject* parent)
-    : QObject(parent), addresses_(std::move(addresses)), profile_(std::make_unique<QWebEngineProfile>()) {
+    : QObject(parent),
+      addresses_(std::move(addresses)),
+      profile_(std::make_unique<QWebEngineProfile>()),
+      watchdog_(new RendererWatchdog(renderer_limits::kStandard, this)) {
   // No storage name makes the profile off the record; these say so again.
   profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);

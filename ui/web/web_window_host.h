@@ -1,8 +1,9 @@
 #pragma once
 
 // Keeps the web window for the helper process: one off-the-record browser
-// profile for the process's lifetime, and Form2 created when the game asks
-// for it and ended when the user closes it.
+// profile for the process's lifetime, a watchdog on its pages' renderers,
+// and Form2 created when the game asks for it and ended when the user
+// closes it.
 
 #include <QObject>
 #include <QPointer>
@@ -14,6 +15,7 @@ class QWebEngineProfile;
 
 namespace tavrilo {
 
+class RendererWatchdog;
 class WebWindow;
 
 class WebWindowHost : public QObject {
@@ -45,6 +47,7 @@ class WebWindowHost : public QObject {
   WebAddresses addresses_;
   // Views and pages go before their profile, or the browser can crash.
   std::unique_ptr<QWebEngineProfile> profile_;
+  RendererWatchdog* watchdog_;
   QPointer<WebWindow> window_;
   // The shown one and closed ones still on their way out.
   QList<QPointer<WebWindow>> windows_;

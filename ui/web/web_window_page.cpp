@@ -2,6 +2,9 @@
 
 #include <QWebEngineSettings>
 
+#include "ui/web/browser_bounds.h"
+#include "ui/web/navigation_limiter.h"
+
 namespace tavrilo {
 
 namespace {
@@ -28,9 +31,16 @@ PageDialogs::Choice ChoiceFor(QWebEnginePage::FileSelectionMode mode) {
 
 }  // namespace
 
-WebWindowPage::WebWindowPage(QWebEngineProfile* profile, QObject* parent) : QWebEnginePage(profile, parent) {
+// The limiter is the page's child, so it outlives the page's own teardown.
+WebWindowPage::WebWindowPage(QWebEngineProfile* profile, QObject* parent)
+    : QWebEnginePage(profile, parent), navigations_(new NavigationLimiter(this)) {
   settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
+  setUrlRequestInterceptor(navigations_);
+  connect(navigations_, &NavigationLimiter::overrun, this, &WebWindowPage::navigationsOverrun);
+  connect(this, &QWebEnginePage::renderProcessPidChanged, this, [](qint64 pid) { BoundDataOf(pid_t(pid)); });
 }
+
+void WebWindowPage::RestartNavigations() { navigations_->Restart(); }
 
 QWebEnginePage* WebWindowPage::createWindow(WebWindowType) { return nullptr; }
 

@@ -6,9 +6,12 @@
 
 namespace tavrilo {
 
+class NavigationLimiter;
+
 // The browser's page: no page can open a further window, whether by script
 // or by a link with a target; its dialogs are PageDialogs, and its console
-// messages stay its own.
+// messages stay its own. It may load only so many pages in a while, and its
+// renderer's data is bounded as soon as the renderer is known.
 class WebWindowPage : public QWebEnginePage {
   Q_OBJECT
 
@@ -16,6 +19,13 @@ class WebWindowPage : public QWebEnginePage {
   WebWindowPage(QWebEngineProfile* profile, QObject* parent);
 
   PageDialogs& dialogs() { return dialogs_; }
+
+  // The user asked for a page: it has its whole budget of navigations again.
+  void RestartNavigations();
+
+ signals:
+  // The page loaded pages too often; the last was refused.
+  void navigationsOverrun();
 
  protected:
   QWebEnginePage* createWindow(WebWindowType type) override;
@@ -30,6 +40,7 @@ class WebWindowPage : public QWebEnginePage {
 
  private:
   PageDialogs dialogs_;
+  NavigationLimiter* navigations_;
 };
 
 }  // namespace tavrilo

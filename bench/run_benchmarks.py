@@ -2,7 +2,8 @@
 """Runs every benchmark of the game and prints one table.
 
 Usage: bench/run_benchmarks.py [BUILD_DIR] [--rounds N] [--web-rounds N]
-                               [--only web] [--output FILE]
+                               [--feel-runs N] [--feel-before GAME]
+                               [--only web|feel] [--output FILE]
 
 Start-up, idle and play figures come from the real programs under a private
 Xvfb; per-event figures from the Google Benchmark binaries. Build with
@@ -19,6 +20,9 @@ import subprocess
 import sys
 import tempfile
 import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "feel"))
+import feel_plans  # noqa: E402
 
 FRAME_US = 1e6 / 60
 GAME_WORK_BUDGET_US = 0.01 * FRAME_US
@@ -251,6 +255,169 @@ def web_rows(bin_dir, rounds, env):
     return rows
 
 
+# The game as a player feels it, side by side with a bare Qt reference and a
+# raw Xlib client, each on an Xvfb of its own, all of them at the same time.
+FEEL_KEY_PRESSES = 100
+FEEL_KEY_SESSIONS = 2
+FEEL_CLICKS = 30
+FEEL_CLICK_SESSIONS = 3
+FEEL_STEADY_TICKS = 120
+FEEL_SWING_SCROLLS = 25
+FEEL_TICK_GOAL_MS = 1.2
+FEEL_DRIFT_GOAL_MS_PER_MIN = 1.0
+FEEL_STEP_MS = 50
+
+
+def percentile(values, fraction):
+    ordered = sorted(values)
+    return ordered[min(len(ordered) - 1, int(round(fraction * (len(ordered) - 1))))]
+
+
+# The first key and the first click of a program load what they need first;
+# they are sent, not timed, in every program alike.
+def feel_scripts(replay):
+    keys = ["key right"] + ["timed-key right"] * FEEL_KEY_PRESSES
+    if not feel_plans.check_keys(replay, FEEL_KEY_PRESSES + 1):
+        raise RuntimeError("Right presses from the start meet an End")
+    steady = feel_plans.plan_clock(replay, FEEL_STEADY_TICKS // feel_plans.TICKS_PER_SCROLL + 1, swinging=False)
+    swing = feel_plans.plan_clock(replay, FEEL_SWING_SCROLLS, swinging=True)
+    swing_ticks = FEEL_SWING_SCROLLS * feel_plans.TICKS_PER_SCROLL
+    game = {
+        "keys": keys,
+        "clicks": feel_plans.click_script(feel_plans.plan_frame_clicks(replay, FEEL_CLICKS + 1)),
+        "steady": feel_plans.clock_script(steady, FEEL_STEADY_TICKS + 1),
+        "swing": feel_plans.clock_script(swing, swing_ticks + 1),
+    }
+    reference = {
+        "keys": keys,
+        "clicks": ["click"] + ["timed-click"] * FEEL_CLICKS,
+        "steady": [f"wait-ticks {FEEL_STEADY_TICKS + 1}"],
+        "swing": [f"wait-ticks {swing_ticks + 1}"],
+    }
+    return game, reference
+
+
+# Other work on the machine would decide the tails of every figure: where
+# the system allows it, each session (probe, X server and program) runs at
+# one real-time priority, the same for every program. None of them spins.
+FEEL_PRIORITY = ["chrt", "--fifo", "10"]
+
+
+def feel_priority():
+    try:
+        subprocess.run(FEEL_PRIORITY + ["true"], check=True, capture_output=True)
+        return FEEL_PRIORITY
+    except (OSError, subprocess.CalledProcessError):
+        return []
+
+
+def feel_session(probe, sign, script_lines, program, directory, priority):
+    path = os.path.join(directory, f"script-{len(os.listdir(directory))}")
+    with open(path, "w") as out:
+        out.write("\n".join(script_lines) + "\n")
+    return subprocess.Popen([*priority, probe, "--tick-sign", sign, path, "--", *program],
+                            stdout=subprocess.PIPE, stderr=subprocess.DEVNULL, text=True)
+
+
+def tick_intervals(ticks):
+    return [later - earlier for earlier, later in zip(ticks, ticks[1:])]
+
+
+def feel_run(bin_dir, clients, scripts, directory, priority):
+    """One run: every phase played by all clients at once."""
+    probe = os.path.join(bin_dir, "bench_feel_probe")
+    phases = [("keys", FEEL_KEY_SESSIONS), ("clicks", FEEL_CLICK_SESSIONS), ("steady", 1), ("swing", 1)]
+    results = {name: {"keys": [], "clicks": [], "steady": [], "swing": [], "lost": 0} for name in clients}
+    for phase, sessions in phases:
+        for _ in range(sessions):
+            running = {}
+            for name, client in clients.items():
+                program = client["program"] + (client["swing_arguments"] if phase == "swing" else [])
+                running[name] = feel_session(probe, client["sign"], scripts[client["script"]][phase], program,
+                                             directory, priority)
+            for name, process in running.items():
+                out, _ = process.communicate(timeout=600)
+                if process.returncode != 0:
+                    raise RuntimeError(f"feel: {name} failed in the {phase} phase")
+                figures = json.loads(out)
+                results[name]["lost"] += figures["lost"]
+                if phase == "keys":
+                    results[name]["keys"] += figures["keys_ms"]
+                elif phase == "clicks":
+                    results[name]["clicks"] += figures["clicks_ms"]
+                else:
+                    results[name][phase] = tick_intervals(figures["ticks_ms"])
+    figures = {}
+    for name, result in results.items():
+        steady = result["steady"]
+        swing = result["swing"]
+        # Each interval is a whole number of 50 ms steps; what it took more
+        # is the clock's own lateness, which adds up as drift.
+        paces = [FEEL_STEP_MS * round(interval / FEEL_STEP_MS) for interval in swing]
+        late = sum(interval - pace for interval, pace in zip(swing, paces))
+        # A plan the real game did not follow shows as a pace it should not have.
+        off_plan = (set(FEEL_STEP_MS * round(interval / FEEL_STEP_MS) for interval in steady) != {500}
+                    or min(paces) != 50 or max(paces) != 550)
+        figures[name] = {
+            "key_p99": percentile(result["keys"], 0.99),
+            "click_p99": percentile(result["clicks"], 0.99),
+            "tick_p99": percentile([abs(interval - 500) for interval in steady], 0.99),
+            "drift": late / (sum(swing) / 60000),
+            "samples": [len(result["keys"]), len(result["clicks"]), len(steady), len(swing)],
+            "lost": result["lost"] + (1 if off_plan else 0),
+        }
+    return figures
+
+
+def feel_rows(bin_dir, runs, before_game):
+    probe = os.path.join(bin_dir, "bench_feel_probe")
+    needed = [probe, os.path.join(bin_dir, "tavrilo"), os.path.join(bin_dir, "tavrilo-replay"),
+              os.path.join(bin_dir, "bench_feel_bare_qt"), os.path.join(bin_dir, "bench_feel_raw_xlib")]
+    if not all(os.path.exists(path) for path in needed):
+        return []
+    scripts = dict(zip(("game", "reference"), feel_scripts(feel_plans.Replay(needed[2]))))
+    clients = {"game": {"program": [needed[1]], "sign": "pixels", "script": "game", "swing_arguments": []}}
+    if before_game:
+        clients["game before"] = dict(clients["game"], program=[before_game])
+    clients["bare Qt"] = {"program": [needed[3]], "sign": "title", "script": "reference",
+                          "swing_arguments": ["--swing"]}
+    clients["raw Xlib"] = {"program": [needed[4]], "sign": "pixels", "script": "reference",
+                           "swing_arguments": ["--swing"]}
+    directory = tempfile.mkdtemp(prefix="tavrilo-feel-")
+    priority = feel_priority()
+    all_runs = []
+    try:
+        for _ in range(runs):
+            all_runs.append(feel_run(bin_dir, clients, scripts, directory, priority))
+            print("feel run: " + json.dumps(all_runs[-1]), file=sys.stderr, flush=True)
+    finally:
+        shutil.rmtree(directory, ignore_errors=True)
+    median = {name: {key: statistics.median(run[name][key] for run in all_runs)
+                     for key in ("key_p99", "click_p99", "tick_p99", "drift")} for name in clients}
+    lost = sum(run[name]["lost"] for run in all_runs for name in clients)
+    of = f"median of {runs} runs" + (", real-time priority" if priority else "")
+
+    def side_by_side(key, unit, sign=""):
+        return ", ".join(f"{name} {median[name][key]:{sign}.2f} {unit}" for name in clients)
+
+    game, bare = median["game"], median["bare Qt"]
+    rows = [
+        (f"feel: Right key → highlight moved, p99 ({of})", side_by_side("key_p99", "ms"),
+         f"{game['key_p99'] / bare['key_p99']:.2f} × bare Qt", "≤ bare Qt",
+         verdict(game["key_p99"] <= bare["key_p99"])),
+        (f"feel: frame click → last cell repainted, p99 ({of})", side_by_side("click_p99", "ms"),
+         f"{game['click_p99'] / bare['click_p99']:.2f} × bare Qt", "≤ bare Qt",
+         verdict(game["click_p99"] <= bare["click_p99"])),
+        (f"feel: ticks at 500 ms, error p99, all ticks ({of})", side_by_side("tick_p99", "ms"), "",
+         f"≤ {FEEL_TICK_GOAL_MS} ms", verdict(game["tick_p99"] <= FEEL_TICK_GOAL_MS)),
+        (f"feel: swinging pace (50–550 ms), drift ({of})", side_by_side("drift", "ms/min", "+"), "",
+         f"≤ {FEEL_DRIFT_GOAL_MS_PER_MIN:g} ms/min", verdict(abs(game["drift"]) <= FEEL_DRIFT_GOAL_MS_PER_MIN)),
+    ]
+    if lost:
+        rows.append(("feel: answers lost or off the planned pace", str(lost), "", "0", "MISSED"))
+    return rows
+
+
 def microseconds(result):
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[result["time_unit"]]
     return result["real_time"] * scale
@@ -341,6 +508,32 @@ How each figure is taken:
   /proc/PID/pagemap; needs root), with summed PSS and RSS beside it. The
   "OpenGL scene graph" row forces the GPU path with QSG_RHI_BACKEND=opengl,
   as a machine with a real GPU gets it.
+- Feel: `bench_feel_probe` plays a program on an Xvfb of its own, sends keys
+  and clicks through XTest and times what reaches the X server through
+  DAMAGE (pixels drawn into the window) or PropertyNotify (the title
+  written). Beside the game it plays a bare Qt reference,
+  `bench_feel_bare_qt` (40 QLabels in a QFrame; Right moves a highlight, a
+  frame click recolours every label, a precise QTimer writes the title at
+  every tick and, for the swinging pace, sets its new interval in the tick's
+  handler), and the limit, `bench_feel_raw_xlib` (the same drawn straight
+  into the window with Xlib, its clock on a kernel timer due at exact
+  multiples of its interval). All of them play at the same time, each on its
+  own server, at one real-time priority where the system allows it (`chrt
+  -f`), so that other work on the machine does not decide the tails; the
+  first key and the first click of each are not timed. Key and click: from
+  the input sent to the last pixels of the board that answer it, p99 of 200
+  Right presses and 90 frame clicks. Ticks: when each tick first shows (the
+  game and the limit: pixels of the tick bar; the reference: its title), the
+  error of 120 intervals at 500 ms, p99. Swinging pace: 200 ticks (about a
+  minute) from 500 ms down to 50, up to 550 and down again; each interval
+  less its nearest 50 ms step, summed and divided by the minutes played. The
+  game is dealt the same board every time, so its key scripts are planned
+  beforehand with the replay tool (`bench/feel/feel_plans.py`): Right
+  presses that meet no "End"; frame clicks with a move before some of them;
+  for the clock, a move after some scrolls that keeps the game going with
+  the score at most 2500 (the pace stays at 500 ms) or, after Right presses
+  enough to pass 2500, above it (it swings). Every figure is the median of
+  three runs; `--feel-before` plays another build's game beside this one.
 """
 
 
@@ -349,7 +542,8 @@ def markdown_report(report):
             "footprint):\n\n"
             "```sh\ncmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release\n"
             "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n"
-            "bench/run_benchmarks.py build-release --only web   # the web window alone, about 4 minutes\n```\n\n"
+            "bench/run_benchmarks.py build-release --only web   # the web window alone, about 4 minutes\n"
+            "bench/run_benchmarks.py build-release --only feel  # the feel benchmark alone, about 8 minutes\n```\n\n"
             + report + "\n" + HOW_IT_IS_MEASURED)
 
 
@@ -365,7 +559,9 @@ def main():
     parser.add_argument("build_dir", nargs="?", default="build")
     parser.add_argument("--rounds", type=int, default=30, help="start-ups of each program (at least 10)")
     parser.add_argument("--web-rounds", type=int, default=9, help="sessions of the web window and of the bare browser")
-    parser.add_argument("--only", choices=["web"], help="run only this benchmark")
+    parser.add_argument("--feel-runs", type=int, default=3, help="runs of the feel benchmark, all clients at once")
+    parser.add_argument("--feel-before", help="another build's tavrilo, played beside this one in the feel benchmark")
+    parser.add_argument("--only", choices=["web", "feel"], help="run only this benchmark")
     parser.add_argument("--output", help="also write the table, as markdown, to this file")
     args = parser.parse_args()
     bin_dir = os.path.join(args.build_dir, "bin")
@@ -379,7 +575,10 @@ def main():
             rows += startup_rows(bin_dir, args.rounds, env)
             rows += idle_rows(bin_dir, env)
             rows += play_rows(bin_dir, env, x_server)
-        rows += web_rows(bin_dir, args.web_rounds, env)
+        if args.only != "feel":
+            rows += web_rows(bin_dir, args.web_rounds, env)
+        if args.only in (None, "feel"):
+            rows += feel_rows(bin_dir, args.feel_runs, args.feel_before)
     finally:
         shutil.rmtree(home, ignore_errors=True)
     if everything:

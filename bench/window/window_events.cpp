@@ -6,7 +6,8 @@
 // and how many repainted needlessly: neither their look nor the part of
 // them left uncovered by their neighbours had changed. Paints are counted
 // by an event filter on the labels and the frame, only while the census
-// runs, so that the timed events go through the window alone.
+// runs, so that the timed events go through the window alone. The tick bar,
+// one widget for its seven segments, counts as one label.
 
 #include <benchmark/benchmark.h>
 
@@ -21,6 +22,7 @@
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
+#include "ui/main/tick_bar_view.h"
 #include "window_rig.h"
 
 namespace tavrilo::bench {
@@ -36,6 +38,9 @@ struct LabelSnapshot {
   std::vector<QRegion> uncovered;
   std::vector<int> paints;
   std::vector<bool> isCell;
+  int tickSegmentsShown = 0;
+  QRegion tickBarUncovered;
+  int tickBarPaints = 0;
   int framePaints = 0;
 };
 
@@ -48,6 +53,9 @@ LabelSnapshot Snapshot(const MainWindow& window, const PaintCounter& paints) {
     snapshot.paints.push_back(paints.paints(*label));
     snapshot.isCell.push_back(label->place().role == LabelRole::Cell);
   }
+  snapshot.tickSegmentsShown = probe.TickBar().segmentsShown();
+  snapshot.tickBarUncovered = probe.TickBar().visibleRegion();
+  snapshot.tickBarPaints = paints.paints(probe.TickBar());
   snapshot.framePaints = paints.paints(probe.Frame());
   return snapshot;
 }
@@ -55,6 +63,7 @@ LabelSnapshot Snapshot(const MainWindow& window, const PaintCounter& paints) {
 void WatchPaints(PaintCounter& paints, MainWindow& window) {
   const MainWindowProbe probe(window);
   for (LabelView* label : probe.Labels()) paints.Watch(*label);
+  paints.Watch(probe.TickBar());
   paints.Watch(probe.Frame());
 }
 
@@ -75,6 +84,12 @@ struct Census {
       cellsRepainted += labelPainted && after.isCell[n] ? 1 : 0;
       needlessRepaints += labelPainted && !labelChanged && !uncoveredChanged ? 1 : 0;
     }
+    const bool barChanged = after.tickSegmentsShown != before.tickSegmentsShown;
+    const bool barPainted = after.tickBarPaints != before.tickBarPaints;
+    changed += barChanged ? 1 : 0;
+    repainted += barPainted ? 1 : 0;
+    needlessRepaints +=
+        barPainted && !barChanged && after.tickBarUncovered == before.tickBarUncovered ? 1 : 0;
     framePaints += after.framePaints - before.framePaints;
   }
 };

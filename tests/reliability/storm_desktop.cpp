@@ -184,9 +184,9 @@ std::string StormDesktop::Perform(const StormAct& act) {
       emit MainWindowProbe(*window_).Clock().ticked();
       return "";
     case Kind::WaitForRealTick:
-      return WaitForATick(MainWindowProbe(*window_).ClockTimer().remainingTime() + kTickLateMs);
+      return WaitForATick(MainWindowProbe(*window_).Clock().remainingTime() + kTickLateMs);
     case Kind::FrameClickAtDueTick: {
-      const int due = MainWindowProbe(*window_).ClockTimer().remainingTime();
+      const int due = MainWindowProbe(*window_).Clock().remainingTime();
       std::this_thread::sleep_for(std::chrono::milliseconds(due + 1));
       SendClicks(act);  // before the overdue tick, which fires at the next turn of the loop
       return WaitForATick(kTickLateMs);

@@ -1,8 +1,11 @@
 #include "storm_player.h"
 
+#include <vector>
+
 #include "tests/support/main_window_probe.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/label_view.h"
+#include "ui/main/tick_bar_view.h"
 
 namespace tavrilo::testing {
 
@@ -103,8 +106,7 @@ StormAct StormPlayer::Click(const MainWindow& window, const StormDesktop& deskto
   } else if (where < 57) {
     act.press = OnFrameSurface(window, desktop);
   } else if (where < 75) {
-    const QList<QWidget*> controls = window.findChildren<QWidget*>();
-    act.press = InsideControl(*controls[Below(int(controls.size()))], window);
+    act.press = InsideAnyControl(window);
   } else {
     act.press = AnyPoint(window);
   }
@@ -154,6 +156,25 @@ QPoint StormPlayer::InsideControl(const QWidget& control, const MainWindow& wind
   return control.mapTo(&window, local);
 }
 
+// Every control as likely as another; each segment of the tick bar counts
+// as a control of its own.
+QPoint StormPlayer::InsideAnyControl(const MainWindow& window) {
+  std::vector<QRect> places;
+  for (const QWidget* control : window.findChildren<QWidget*>()) {
+    const auto* bar = qobject_cast<const TickBarView*>(control);
+    if (!bar) {
+      places.emplace_back(control->mapTo(&window, QPoint(0, 0)), control->size());
+      continue;
+    }
+    for (int i = 0; i < kTickSegments; ++i) {
+      const QRect segment = bar->segmentGeometry(i);
+      places.emplace_back(bar->parentWidget()->mapTo(&window, segment.topLeft()), segment.size());
+    }
+  }
+  const QRect place = places[Below(int(places.size()))];
+  return place.topLeft() + QPoint(Below(std::max(1, place.width())), Below(std::max(1, place.height())));
+}
+
 QPoint StormPlayer::OnFrameSurface(const MainWindow& window, const StormDesktop& desktop) {
   const QRect frame = MainWindowProbe(window).Frame().geometry();
   for (int attempt = 0; attempt < kMostFramePointTries; ++attempt) {
@@ -165,7 +186,7 @@ QPoint StormPlayer::OnFrameSurface(const MainWindow& window, const StormDesktop&
 
 bool StormPlayer::RealTickIsNear(const MainWindow& window) const {
   return MainWindowProbe(window).ClockRuns() &&
-         MainWindowProbe(window).ClockTimer().remainingTime() <= kNearTickMs;
+         MainWindowProbe(window).Clock().remainingTime() <= kNearTickMs;
 }
 
 }  // namespace tavrilo::testing

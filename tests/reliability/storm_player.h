@@ -25,6 +25,7 @@ class StormPlayer {
   StormAct Key(const StormDesktop& desktop, int perMille);
   QPoint AnyPoint(const MainWindow& window);
   QPoint InsideControl(const QWidget& control, const MainWindow& window);
+  QPoint InsideAnyControl(const MainWindow& window);
   QPoint OnFrameSurface(const MainWindow& window, const StormDesktop& desktop);
   bool RealTickIsNear(const MainWindow& window) const;
 

@@ -22,6 +22,7 @@
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
+#include "ui/main/tick_bar_view.h"
 #include "view_invariants.h"
 
 namespace tavrilo::testing {
@@ -274,6 +275,10 @@ class StormTest : public QObject {
                                                            : control->metaObject()->className());
     if (const auto* label = qobject_cast<const LabelView*>(control))
       figures_.labelsPressed.insert({label->place().role, label->place().index});
+    if (const auto* bar = qobject_cast<const TickBarView*>(control)) {
+      const int segment = bar->segmentAt(bar->mapFrom(&window, act.press));
+      if (segment >= 0) figures_.labelsPressed.insert({LabelRole::TickSegment, segment});
+    }
   }
 
   void NoteFigures(const Game& game) {

@@ -46,17 +46,11 @@ inline std::string BrokenViewInvariant(const MainWindow& window) {
       return broken;
     }
   }
-  for (int segment = 0; segment < kTickSegments; ++segment) {
-    const LabelView& label = probe.TickSegment(segment);
-    const bool shown = segment < scene.tickSegments;
-    if (label.shown().visible != shown || label.isHidden() == shown) {
-      return "tick bar segment " + std::to_string(segment) + " visibility";
-    }
-  }
+  if (probe.TickBar().segmentsShown() != scene.tickSegments) return "tick bar segments shown";
   if (window.windowTitle() != QString::fromStdString(scene.title)) return "title";
   if (probe.Frame().caption() != QString::fromStdString(scene.frameCaption)) return "frame caption";
   if (probe.ClockRuns() != game.clockRunning) return "clock running differs from the game";
-  if (probe.ClockTimer().interval() != game.paceMs) return "clock interval differs from the pace";
+  if (probe.Clock().interval() != game.paceMs) return "clock interval differs from the pace";
   return "";
 }
 

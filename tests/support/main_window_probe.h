@@ -5,7 +5,6 @@
 // window's children as a tool walking the widget tree would find them.
 // Header only.
 
-#include <QTimer>
 #include <vector>
 
 #include "game/scene.h"
@@ -13,6 +12,7 @@
 #include "ui/main/game_clock.h"
 #include "ui/main/label_view.h"
 #include "ui/main/main_window.h"
+#include "ui/main/tick_bar_view.h"
 
 namespace tavrilo::testing {
 
@@ -35,15 +35,15 @@ class MainWindowProbe {
   LabelView& Cell(int column, int row) const { return Label(CellPlace(column, row)); }
   LabelView& Score() const { return Label({LabelRole::Score}); }
   LabelView& LevelNumber(int fromTop) const { return Label({LabelRole::LevelNumber, fromTop}); }
-  LabelView& TickSegment(int fromLeft) const { return Label({LabelRole::TickSegment, fromLeft}); }
+  // The tick bar's seven segments are painted by one widget, not by labels.
+  TickBarView& TickBar() const { return *window_.findChild<TickBarView*>(); }
   LabelView& WebLink() const { return Label({LabelRole::WebLink}); }
 
   FrameView& Frame() const { return *window_.findChild<FrameView*>(); }
 
   // The game clock, whose tick a test can also give at once.
   GameClock& Clock() const { return *window_.findChild<GameClock*>(); }
-  const QTimer& ClockTimer() const { return *window_.findChild<QTimer*>(QStringLiteral("game clock")); }
-  bool ClockRuns() const { return ClockTimer().isActive(); }
+  bool ClockRuns() const { return Clock().isRunning(); }
 
  private:
   const MainWindow& window_;

@@ -197,11 +197,7 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QAccessibleInterface* root = Accessible(window.get());
-    for (int segment = 0; segment < kTickSegments; ++segment) {
-      LabelView& label = Probe(*window).TickSegment(segment);
-      QVERIFY2(!IsInTree(root, &label), qPrintable(QStringLiteral("tick segment %1").arg(segment)));
-      QVERIFY(!Accessible(&label)->isValid());
-    }
+    QVERIFY(!IsInTree(root, &Probe(*window).TickBar()));
     QVERIFY(IsInTree(root, &Probe(*window).Score()));
   }
 
@@ -219,10 +215,10 @@ class AccessibilityTest : public QObject {
     QVERIFY(value);
     QCOMPARE(value->maximumValue().toInt(), 7);
     QCOMPARE(value->currentValue().toInt(), 7);
-    QCOMPARE(bar->rect().topLeft(), Probe(*window).TickSegment(0).mapToGlobal(QPoint(0, 0)));
-    QCOMPARE(bar->rect().right(),
-             Probe(*window).TickSegment(kTickSegments - 1).mapToGlobal(QPoint(0, 0)).x() +
-                 Probe(*window).TickSegment(kTickSegments - 1).width() - 1);
+    const QRect first = Probe(*window).TickBar().segmentGeometry(0);
+    const QRect last = Probe(*window).TickBar().segmentGeometry(kTickSegments - 1);
+    QCOMPARE(bar->rect().topLeft(), Probe(*window).Frame().mapToGlobal(first.topLeft()));
+    QCOMPARE(bar->rect().right(), Probe(*window).Frame().mapToGlobal(last.topLeft()).x() + last.width() - 1);
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(3000));
     QCOMPARE(value->currentValue().toInt(), 6);
@@ -419,12 +415,10 @@ class AccessibilityTest : public QObject {
     QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
                            [&](const Announcement& a) { return a.id == barId; }),
              0);
-    for (int segment = 0; segment < kTickSegments; ++segment) {
-      const LabelView* label = &Probe(*window).TickSegment(segment);
-      QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
-                             [&](const Announcement& a) { return a.object == label; }),
-               0);
-    }
+    const QObject* segments = &Probe(*window).TickBar();
+    QCOMPARE(std::count_if(Announcements().begin(), Announcements().end(),
+                           [&](const Announcement& a) { return a.object == segments; }),
+             0);
     QCOMPARE(CountOf(window.get(), QAccessible::NameChanged), 1);  // the title shows the pace
     QVERIFY(NoticesShown(*window).isEmpty());
   }

@@ -36,15 +36,15 @@ class ClockTest : public QObject {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
     QVERIFY(Probe(*window).ClockRuns());
-    QCOMPARE(Probe(*window).ClockTimer().interval(), 500);
+    QCOMPARE(Probe(*window).Clock().interval(), 500);
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(kTickWaitMs));
     Game expected = Selected(3);
     (void)Tick(expected);
     QCOMPARE(window->game(), expected);
     QCOMPARE(window->windowTitle(), QStringLiteral("500"));
-    QVERIFY(Probe(*window).TickSegment(kTickSegments - 1).isHidden());
-    QVERIFY(Probe(*window).TickSegment(kTickSegments - 2).isVisible());
+    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
+    QVERIFY(Probe(*window).TickBar().isSegmentShown(kTickSegments - 2));
   }
 
   // A held arrow key switches the clock on many times a second; that must
@@ -53,12 +53,12 @@ class ClockTest : public QObject {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
     QTest::qWait(250);
-    const int remainingBefore = Probe(*window).ClockTimer().remainingTime();
+    const int remainingBefore = Probe(*window).Clock().remainingTime();
     QVERIFY(remainingBefore < 300);
     Click(Probe(*window).Cell(5, 0));
     QTest::keyClick(window.get(), Qt::Key_Left);
     QVERIFY(window->game().clockRunning);
-    QVERIFY(Probe(*window).ClockTimer().remainingTime() <= remainingBefore);
+    QVERIFY(Probe(*window).Clock().remainingTime() <= remainingBefore);
   }
 
   // Above 2500 points the eighth tick changes the pace; the new interval
@@ -72,9 +72,9 @@ class ClockTest : public QObject {
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(kTickWaitMs));
     QCOMPARE(window->game().paceMs, 450);
-    QCOMPARE(Probe(*window).ClockTimer().interval(), 450);
+    QCOMPARE(Probe(*window).Clock().interval(), 450);
     QVERIFY(Probe(*window).ClockRuns());
-    QVERIFY(Probe(*window).ClockTimer().remainingTime() > 300);
+    QVERIFY(Probe(*window).Clock().remainingTime() > 300);
     QCOMPARE(window->windowTitle(), QStringLiteral("450"));
   }
 

@@ -125,9 +125,13 @@ class InputTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
-    LabelView& label = Probe(*window).Label({LabelRole(role), index});
-    Click(label);
-    QTest::mouseDClick(&label, Qt::LeftButton);
+    // The tick bar's segments are one widget's places.
+    const bool segment = LabelRole(role) == LabelRole::TickSegment;
+    TickBarView& bar = Probe(*window).TickBar();
+    QWidget& control = segment ? static_cast<QWidget&>(bar) : Probe(*window).Label({LabelRole(role), index});
+    const QPoint centre = segment ? bar.segmentGeometry(index).center() - bar.pos() : control.rect().center();
+    Click(control, centre);
+    QTest::mouseDClick(&control, Qt::LeftButton, Qt::NoModifier, centre);
     QCOMPARE(window->game(), StartedGame());
     QVERIFY(!Probe(*window).ClockRuns());
     QCOMPARE(webClicks.count(), 0);
@@ -139,8 +143,8 @@ class InputTest : public QObject {
     (void)Tick(game);  // hides the rightmost tick bar segment
     auto window = ShownWindow(game);
     QVERIFY(window);
-    QVERIFY(Probe(*window).TickSegment(kTickSegments - 1).isHidden());
-    Click(Probe(*window).Frame(), Probe(*window).TickSegment(kTickSegments - 1).geometry().center());
+    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
+    Click(Probe(*window).Frame(), Probe(*window).TickBar().segmentGeometry(kTickSegments - 1).center());
     QCOMPARE(window->game(), Predicted(game, [](Game& g) { (void)ClickBoardFrame(g); }));
   }
 

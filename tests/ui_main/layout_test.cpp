@@ -55,8 +55,11 @@ class LayoutTest : public QObject {
       QVERIFY(label->isVisible());
       QCOMPARE(label->focusPolicy(), Qt::NoFocus);
     }
+    QCOMPARE(Probe(*window).TickBar().segmentsShown(), kTickSegments);
+    QVERIFY(Probe(*window).TickBar().isVisible());
+    QCOMPARE(Probe(*window).TickBar().focusPolicy(), Qt::NoFocus);
     QVERIFY(!Probe(*window).ClockRuns());
-    QCOMPARE(Probe(*window).ClockTimer().interval(), 500);
+    QCOMPARE(Probe(*window).Clock().interval(), 500);
   }
 
   void windowOpensWhereDesigned() {
@@ -101,6 +104,11 @@ class LayoutTest : public QObject {
     QFETCH(bool, inFrame);
     QFETCH(QRect, geometry);
     MainWindow window;
+    if (LabelRole(role) == LabelRole::TickSegment) {
+      QCOMPARE(Probe(window).TickBar().segmentGeometry(index), geometry);
+      QCOMPARE(Probe(window).TickBar().parentWidget(), static_cast<QWidget*>(&Probe(window).Frame()));
+      return;
+    }
     const QWidget& control = role < 0 ? static_cast<const QWidget&>(Probe(window).Frame())
                                       : Probe(window).Label({LabelRole(role), index});
     QCOMPARE(control.geometry(), geometry);
@@ -136,6 +144,46 @@ class LayoutTest : public QObject {
         QVERIFY2(HasPixelOf(image, InWindow(cell), OnScreen(look.foreColour)), qPrintable(cell.caption()));
       }
     }
+  }
+
+  // At every count the bar shows its segments from the left; where one has
+  // gone the frame shows, and where two neighbours share a pixel column the
+  // right one's colour does.
+  void tickBarShowsItsSegmentsAndTheFrameWhereTheyHaveGone_data() {
+    QTest::addColumn<int>("ticks");
+    for (int ticks = 0; ticks < kTickSegments + 1; ++ticks) QTest::addRow("%d ticks", ticks) << ticks;
+  }
+
+  void tickBarShowsItsSegmentsAndTheFrameWhereTheyHaveGone() {
+    QFETCH(int, ticks);
+    Game game = StartedGame();
+    game.ticks = ticks;
+    auto window = ShownWindow(game);
+    QVERIFY(window);
+    const QImage image = Grab(*window);
+    const TickBarView& bar = Probe(*window).TickBar();
+    const int shown = SceneOf(game).tickSegments;
+    const auto expected = [&](int segment) {
+      return segment < shown ? OnScreen(bar.segmentColour(segment)) : kFrameFill;
+    };
+    const QColor firstSegment = OnScreen(0x000000C0);
+    const QColor otherSegments = OnScreen(0x008080FF);
+    for (int segment = 0; segment < kTickSegments; ++segment) {
+      QCOMPARE(OnScreen(bar.segmentColour(segment)), segment == 0 ? firstSegment : otherSegments);
+      const QRect place = bar.segmentGeometry(segment).translated(Probe(*window).Frame().pos());
+      const int middle = place.center().y();
+      const QString where = QStringLiteral("segment %1").arg(segment);
+      QVERIFY2(PixelAt(image, {place.center().x(), middle}) == expected(segment), qPrintable(where));
+      QVERIFY2(PixelAt(image, {place.left() + 1, place.top()}) == expected(segment), qPrintable(where));
+      QVERIFY2(PixelAt(image, {place.right() - 1, place.bottom()}) == expected(segment), qPrintable(where));
+      const bool rightNeighbourShown = segment + 1 < shown;
+      const QColor shared = PixelAt(image, {place.right(), middle});
+      QVERIFY2(shared == (rightNeighbourShown ? expected(segment + 1) : expected(segment)),
+               qPrintable(where + QStringLiteral(" right edge")));
+      QCOMPARE(PixelAt(image, {place.center().x(), place.top() - 1}), kFrameFill);
+      QCOMPARE(PixelAt(image, {place.center().x(), place.bottom() + 1}), kFrameFill);
+    }
+    QCOMPARE(bar.segmentsShown(), kTickSegments - ticks);
   }
 
   void selectedCellShowsTheBlueHighlight() {
@@ -244,9 +292,15 @@ class LayoutTest : public QObject {
     QList<QRect> designed;
     const std::vector<LabelView*> labels = Probe(*window).Labels();
     for (const LabelView* label : labels) designed << label->geometry();
+    for (int segment = 0; segment < kTickSegments; ++segment)
+      designed << Probe(*window).TickBar().segmentGeometry(segment);
     window->resize(800, 500);
     QCoreApplication::processEvents();
     for (std::size_t n = 0; n < labels.size(); ++n) QCOMPARE(labels[n]->geometry(), designed[qsizetype(n)]);
+    for (int segment = 0; segment < kTickSegments; ++segment) {
+      QCOMPARE(Probe(*window).TickBar().segmentGeometry(segment),
+               designed[qsizetype(labels.size()) + segment]);
+    }
     QCOMPARE(Probe(*window).Frame().geometry(), QRect(144, 96, 365, 129));
     const QImage image = Grab(*window);
     const QColor buttonFace = OnScreen(kButtonFaceColour);

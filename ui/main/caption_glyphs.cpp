@@ -2,9 +2,11 @@
 
 #include <QCoreApplication>
 #include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QTextLayout>
 #include <QTextOption>
+#include <QtMath>
 #include <vector>
 
 namespace tavrilo {
@@ -66,6 +68,13 @@ CaptionGlyphs CaptionGlyphs::For(const QString& caption, const QFont& font) {
   if (found != cache.captions.constEnd()) return *found;
   if (cache.captions.size() >= kMostCachedCaptions) cache.captions.clear();
   return *cache.captions.insert(caption, CaptionGlyphs(caption, font));
+}
+
+void CaptionGlyphs::Prepare(const QString& characters, const QFont& font) {
+  const CaptionGlyphs glyphs(characters, font);
+  QImage scratch(glyphs.width() + 1, qCeil(glyphs.ascent_) * 2 + 1, QImage::Format_RGB32);
+  QPainter painter(&scratch);
+  glyphs.Draw(painter, QPoint(0, qCeil(glyphs.ascent_)));
 }
 
 // The runs are laid out from the top of the line; drawText takes the baseline.

@@ -21,6 +21,11 @@ class CaptionGlyphs {
   // Shaped for font, from a small cache shared by every label.
   static CaptionGlyphs For(const QString& caption, const QFont& font);
 
+  // Draws every glyph of characters in font once, off the screen, so that
+  // the first caption to show one later (a score's new digit) finds it
+  // drawn already instead of drawing it while a key waits for its answer.
+  static void Prepare(const QString& characters, const QFont& font);
+
   // Draws with the painter's pen, the baseline starting at baselineOrigin.
   void Draw(QPainter& painter, QPoint baselineOrigin) const;
 

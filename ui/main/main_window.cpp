@@ -5,8 +5,10 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QShowEvent>
+#include <QTimer>
 #include <utility>
 
+#include "caption_glyphs.h"
 #include "frame_view.h"
 #include "key_state_feeder.h"
 #include "label_view.h"
@@ -14,6 +16,7 @@
 #include "main_window_layout.h"
 #include "picture_view.h"
 #include "system_colours.h"
+#include "tick_bar_view.h"
 #include "ui/common/on_screen.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
@@ -42,7 +45,16 @@ void MainWindow::BuildControls() {
   const MainWindowLook& look = MainWindowDesign();
   frame_ = new FrameView(look, this);
   image_ = new PictureView(artwork_.logo, look.imageGeometry, this);
+  std::vector<LabelLook> tickSegments;
   for (const LabelLook& labelLook : MainWindowLabelLooks()) {
+    if (labelLook.place.role == LabelRole::TickSegment) tickSegments.push_back(labelLook);
+  }
+  for (const LabelLook& labelLook : MainWindowLabelLooks()) {
+    // One widget stands for all seven segments, in the first one's place.
+    if (labelLook.place.role == LabelRole::TickSegment) {
+      if (labelLook.place.index == 0) tickBar_ = new TickBarView(tickSegments, frame_);
+      continue;
+    }
     QWidget* parent = labelLook.parent == LabelParent::Frame ? static_cast<QWidget*>(frame_) : this;
     auto* label = new LabelView(labelLook, parent);
     label->Show(labelLook.caption, labelLook.backColour, labelLook.foreColour);
@@ -54,9 +66,6 @@ void MainWindow::BuildControls() {
       case LabelRole::LevelNumber:
         levelNumbers_[index] = label;
         break;
-      case LabelRole::TickSegment:
-        tickSegments_[index] = label;
-        break;
       case LabelRole::Score:
         score_ = label;
         break;
@@ -65,6 +74,7 @@ void MainWindow::BuildControls() {
         break;
       case LabelRole::LevelHeading:
       case LabelRole::Title:
+      case LabelRole::TickSegment:
         break;
     }
   }
@@ -126,11 +136,17 @@ void MainWindow::ShowOutcome(Outcome outcome, EventKind kind) {
   ShowScene(kind);
 }
 
-// A screen reader speaks the cell the focus enters; a scroll, or a click
-// that leaves the focus where it was, tells what it did. Both go before the
-// changes of the labels, which a screen reader takes a while to go through.
+// The clock first: the next tick is scheduled from when this one was due,
+// and nothing the view costs comes in between. Then the tick bar, which
+// shows the tick on the screen before the rest is painted; it is read when
+// asked, its segments going tell nothing. A screen reader speaks the cell
+// the focus enters; a scroll, or a click that leaves the focus where it was,
+// tells what it did. Both go before the changes of the labels, which a
+// screen reader takes a while to go through.
 void MainWindow::ShowScene(EventKind kind) {
+  clock_->Follow(game_.paceMs, game_.clockRunning);
   const Scene scene = SceneOf(game_);
+  tickBar_->ShowSegments(scene.tickSegments);
   // Every scroll moves the level numbers up by one.
   bool scrolled = false;
   for (int fromTop = 0; fromTop < kLevelNumbers; ++fromTop)
@@ -142,18 +158,11 @@ void MainWindow::ShowScene(EventKind kind) {
     }
   }
   ShowCaption(score_, scene.score);
-  // The tick bar is read when asked: its segments going tell nothing.
-  for (int segment = 0; segment < kTickSegments; ++segment) {
-    LabelView* label = tickSegments_[segment];
-    const LabelShows& shown = label->shown();
-    ShowLabel(label, shown.caption, shown.backColour, shown.foreColour, segment < scene.tickSegments);
-  }
   const bool focusMoved = FocusCursorCell(scene.cursorColumn);
   if (scrolled || (kind == EventKind::Click && !focusMoved)) NotifyOutcome(cells_[0][scene.cursorColumn]);
   TellLabelChanges();
   if (frame_->ShowCaption(scene.frameCaption)) NotifyCaptionChanged(frame_);
   ShowTitle(scene.title);
-  clock_->Follow(game_.paceMs, game_.clockRunning);
 }
 
 // The label keeps its designed colours.
@@ -186,6 +195,18 @@ bool MainWindow::FocusCursorCell(int column) {
   return true;
 }
 
+// The score and the level numbers show digits that the first screen may
+// not have; they are drawn once when nothing waits, after the first frame.
+void MainWindow::PrepareNumeralsAfterTheFirstFrame() {
+  if (numeralsPrepared_) return;
+  numeralsPrepared_ = true;
+  QTimer::singleShot(0, this, [] {
+    const QString numerals = QStringLiteral("0123456789-");
+    CaptionGlyphs::Prepare(numerals, WindowFont());
+    CaptionGlyphs::Prepare(numerals, LevelFont());
+  });
+}
+
 void MainWindow::ShowTitle(const std::string& caption) {
   if (caption == shownTitle_) return;
   shownTitle_ = caption;
@@ -196,6 +217,7 @@ void MainWindow::ShowTitle(const std::string& caption) {
 // The picture at its own size in the top-left corner; the button face shows
 // wherever the window has been made larger.
 void MainWindow::paintEvent(QPaintEvent*) {
+  PrepareNumeralsAfterTheFirstFrame();
   QPainter painter(this);
   const QPixmap& background = artwork_.background.ForDevicePixelRatio(painter.device()->devicePixelRatio());
   painter.setRenderHint(QPainter::SmoothPixmapTransform);

@@ -18,6 +18,7 @@ class FrameView;
 class KeyStateFeeder;
 class LabelView;
 class PictureView;
+class TickBarView;
 
 // The main window: a thin view of the game. It feeds the game the player's
 // clicks, keys and the clock's ticks and, after each, paints the game's
@@ -66,12 +67,13 @@ class MainWindow final : public QWidget {
   // Returns whether the focus had to move.
   bool FocusCursorCell(int column);
   void ShowTitle(const std::string& caption);
+  void PrepareNumeralsAfterTheFirstFrame();
 
   Game game_;
   MainWindowArtwork artwork_;
   std::array<std::array<LabelView*, kColumns>, kShownRows> cells_{};
   std::array<LabelView*, kLevelNumbers> levelNumbers_{};
-  std::array<LabelView*, kTickSegments> tickSegments_{};
+  TickBarView* tickBar_ = nullptr;
   LabelView* score_ = nullptr;
   LabelView* webLink_ = nullptr;
   FrameView* frame_ = nullptr;
@@ -82,6 +84,7 @@ class MainWindow final : public QWidget {
   std::vector<LabelView*> captionsChanged_;
   std::vector<LabelView*> highlightsChanged_;
   bool gameClosed_ = false;
+  bool numeralsPrepared_ = false;
 };
 
 }  // namespace tavrilo

@@ -15,6 +15,7 @@
 #include "label_view.h"
 #include "screen_reader_words.h"
 #include "speech_pacer.h"
+#include "tick_bar_view.h"
 
 namespace tavrilo {
 
@@ -224,7 +225,7 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
  public:
   explicit TickBarAccessible(FrameView* frame) : frame_(frame) {}
 
-  bool isValid() const override { return LabelBeside(frame_, {LabelRole::TickSegment, 0}) != nullptr; }
+  bool isValid() const override { return Bar() != nullptr; }
   QObject* object() const override { return nullptr; }
   QWindow* window() const override { return frame_ ? frame_->window()->windowHandle() : nullptr; }
 
@@ -249,13 +250,9 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   void setText(QAccessible::Text, const QString&) override {}
 
   QRect rect() const override {
-    QRect bar;
-    for (int n = 0; n < kTickSegments; ++n) {
-      if (const LabelView* segment = LabelBeside(frame_, {LabelRole::TickSegment, n}))
-        bar |= segment->geometry();
-    }
-    if (bar.isNull()) return {};
-    return QRect(frame_->mapToGlobal(bar.topLeft()), bar.size());
+    const TickBarView* bar = Bar();
+    if (!bar) return {};
+    return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
   }
 
   QAccessible::Role role() const override { return QAccessible::ProgressBar; }
@@ -278,13 +275,11 @@ class TickBarAccessible final : public QAccessibleInterface, public QAccessibleV
   QVariant minimumStepSize() const override { return 1; }
 
  private:
+  const TickBarView* Bar() const { return frame_ ? frame_->findChild<TickBarView*>() : nullptr; }
+
   int SegmentsLeft() const {
-    int shown = 0;
-    for (int n = 0; n < kTickSegments; ++n) {
-      const LabelView* segment = LabelBeside(frame_, {LabelRole::TickSegment, n});
-      shown += segment && segment->shown().visible ? 1 : 0;
-    }
-    return shown;
+    const TickBarView* bar = Bar();
+    return bar ? bar->segmentsShown() : 0;
   }
 
   QPointer<FrameView> frame_;
@@ -342,15 +337,18 @@ class FrameAccessible final : public QAccessibleWidget {
  private:
   FrameView* frame() const { return static_cast<FrameView*>(widget()); }
 
-  // The frame's labels in their order, the tick bar in its first segment's
-  // place, without what is kept out of the tree.
+  // The frame's labels in their order, the tick bar in its place, without
+  // what is kept out of the tree.
   std::vector<QAccessibleInterface*> Children() const {
     std::vector<QAccessibleInterface*> children;
     for (QObject* object : frame()->children()) {
       auto* control = qobject_cast<QWidget*>(object);
       if (!control || control->isWindow()) continue;
+      if (qobject_cast<TickBarView*>(control)) {
+        children.push_back(tickBar_);
+        continue;
+      }
       if (auto* label = qobject_cast<LabelView*>(control)) {
-        if (label->place() == LabelPlace{LabelRole::TickSegment, 0}) children.push_back(tickBar_);
         if (IsKeptOutOfTree(label->place())) continue;
       }
       if (QAccessibleInterface* child = QAccessible::queryAccessibleInterface(control)) {

@@ -44,16 +44,31 @@ constexpr Colour kScoreBackColour = 0x000080FF;
 constexpr Colour kFirstTickSegmentColour = 0x000000C0;
 constexpr Colour kTickSegmentColour = 0x008080FF;
 
+// Where a label lies and how it is drawn; the designed caption and colours
+// are the defaults until WithText gives others.
+LabelLook Laid(LabelPlace place, LabelParent parent, const TwipsRect& rect, bool opaque, bool border,
+               bool centred, LabelFont font) {
+  LabelLook look{};
+  look.place = place;
+  look.parent = parent;
+  look.geometry = rect.ToPixels();
+  look.opaque = opaque;
+  look.border = border;
+  look.centred = centred;
+  look.font = font;
+  return look;
+}
+
 LabelLook LevelLabel(LabelPlace place, const TwipsRect& rect) {
-  return {place, LabelParent::MainWindow, rect.ToPixels(), false, false, true, LabelFont::Level};
+  return Laid(place, LabelParent::MainWindow, rect, false, false, true, LabelFont::Level);
 }
 
 LabelLook BorderedLabel(LabelPlace place, const TwipsRect& rect) {
-  return {place, LabelParent::Frame, rect.ToPixels(), true, true, true, LabelFont::Window};
+  return Laid(place, LabelParent::Frame, rect, true, true, true, LabelFont::Window);
 }
 
 LabelLook PlainLabel(LabelPlace place, const TwipsRect& rect) {
-  return {place, LabelParent::Frame, rect.ToPixels(), true, false, false, LabelFont::Window};
+  return Laid(place, LabelParent::Frame, rect, true, false, false, LabelFont::Window);
 }
 
 LabelLook WithText(LabelLook look, std::string_view caption, Colour backColour, Colour foreColour) {

@@ -81,7 +81,7 @@ Die Optionen, die jedes Qt-Programm versteht, gelten ebenfalls, darunter
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>keine Anzeige zu öffnen: %1 ist nicht gesetzt</translation>
+        <translation>es lässt sich keine Anzeige öffnen: %1 ist nicht gesetzt</translation>
     </message>
 </context>
 <context>

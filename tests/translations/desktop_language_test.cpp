@@ -107,7 +107,7 @@ TEST_P(TerminalOnADesktop, SaysThereIsNoDisplayInTheDesktopsLanguage) {
 INSTANTIATE_TEST_SUITE_P(
     Languages, TerminalOnADesktop,
     ::testing::Values(TerminalDesktop{"German", "de_DE.UTF-8", "Aufruf: tavrilo [OPTION]...",
-                                      "tavrilo: keine Anzeige zu öffnen: DISPLAY ist nicht gesetzt\n"},
+                                      "tavrilo: es lässt sich keine Anzeige öffnen: DISPLAY ist nicht gesetzt\n"},
                       TerminalDesktop{
                           "French", "fr_FR.UTF-8", "Utilisation\u00a0: tavrilo [OPTION]...",
                           "tavrilo: impossible d’ouvrir un affichage\u00a0: DISPLAY n’est pas défini\n"},

@@ -106,13 +106,13 @@ TEST_P(TerminalOnADesktop, SaysThereIsNoDisplayInTheDesktopsLanguage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Languages, TerminalOnADesktop,
-    ::testing::Values(TerminalDesktop{"German", "de_DE.UTF-8", "Aufruf: tavrilo [OPTION]...",
-                                      "tavrilo: es lässt sich keine Anzeige öffnen: DISPLAY ist nicht gesetzt\n"},
-                      TerminalDesktop{
-                          "French", "fr_FR.UTF-8", "Utilisation\u00a0: tavrilo [OPTION]...",
-                          "tavrilo: impossible d’ouvrir un affichage\u00a0: DISPLAY n’est pas défini\n"},
-                      TerminalDesktop{"English", "C.UTF-8", "Usage: tavrilo [OPTION]...",
-                                      "tavrilo: cannot open a display: DISPLAY is not set\n"}),
+    ::testing::Values(
+        TerminalDesktop{"German", "de_DE.UTF-8", "Aufruf: tavrilo [OPTION]...",
+                        "tavrilo: es lässt sich keine Anzeige öffnen: DISPLAY ist nicht gesetzt\n"},
+        TerminalDesktop{"French", "fr_FR.UTF-8", "Utilisation\u00a0: tavrilo [OPTION]...",
+                        "tavrilo: impossible d’ouvrir un affichage\u00a0: DISPLAY n’est pas défini\n"},
+        TerminalDesktop{"English", "C.UTF-8", "Usage: tavrilo [OPTION]...",
+                        "tavrilo: cannot open a display: DISPLAY is not set\n"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -94,7 +94,7 @@ Die Optionen, die jedes Qt-Programm versteht, gelten ebenfalls, darunter
     <message>
         <source>Level number %1 from the top</source>
         <extracomment>One of the five level numbers beside the board, counted from the top, from 1.</extracomment>
-        <translation>Levelnummer %1 von oben</translation>
+        <translation>Levelzahl %1 von oben</translation>
     </message>
     <message>
         <source>Tick bar segment %1</source>

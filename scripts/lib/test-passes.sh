@@ -25,6 +25,8 @@ build_both() {
 # temporary folder of its own, and fails if anything is left in it at the
 # end. The programs under test get a runtime folder as in a desktop session
 # (without one, Qt makes one in the temporary folder), unless there is one.
+# They run on an English desktop, as the game's words are written, whatever
+# the developer's own language: the language tests choose theirs themselves.
 # run_leaving_nothing BUILD_DIR COMMAND...
 run_leaving_nothing() {
   pass_folders="$root/$1/test-folders"
@@ -33,7 +35,8 @@ run_leaving_nothing() {
   mkdir -p "$pass_folders/tmp" "$pass_folders/runtime"
   chmod 700 "$pass_folders/runtime"
   pass_status=0
-  TMPDIR="$pass_folders/tmp" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$pass_folders/runtime}" "$@" || pass_status=$?
+  LANG=C.UTF-8 LANGUAGE= LC_ALL= LC_MESSAGES= \
+    TMPDIR="$pass_folders/tmp" XDG_RUNTIME_DIR="${XDG_RUNTIME_DIR:-$pass_folders/runtime}" "$@" || pass_status=$?
   pass_left="$(cd "$pass_folders/tmp" && find . -mindepth 1 -maxdepth 2 | sort | head -n 20)"
   rm -rf "$pass_folders"
   if [ -n "$pass_left" ]; then

@@ -22,7 +22,11 @@ import warnings
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi, Gio, GLib  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui_main"))
+# The game's accessible tree, and the registry asked on a connection of our own.
+from screen_reader_test import game_application, registered_events, walk  # noqa: E402
 
 # Generous, so a loaded machine is not taken for a broken game.
 DEADLINE_S = 10.0
@@ -51,26 +55,6 @@ HEARD = {
 }
 
 
-def walk(node):
-    yield node
-    for i in range(node.get_child_count()):
-        child = node.get_child_at_index(i)
-        if child is not None:
-            yield from walk(child)
-
-
-def game_application(pid):
-    desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
-        try:
-            if app is not None and app.get_process_id() == pid and app.get_child_count() > 0:
-                return app
-        except GLib.Error:
-            continue
-    return None
-
-
 def wait_for(find):
     context = GLib.MainContext.default()
     deadline = time.monotonic() + DEADLINE_S
@@ -83,23 +67,6 @@ def wait_for(find):
         GLib.timeout_add(POLL_MS, lambda: False)
         context.iteration(True)
     return None
-
-
-def start_registry():
-    """Asks the registry something on a connection of our own, which starts
-    it and returns once it answers: a game that comes up before the registry
-    does is never listed on the desktop, as on a desktop whose session has not
-    finished starting."""
-    session = Gio.bus_get_sync(Gio.BusType.SESSION)
-    address = session.call_sync("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus", "GetAddress", None,
-                                GLib.VariantType("(s)"), Gio.DBusCallFlags.NONE, int(DEADLINE_S * 1000)).unpack()[0]
-    bus = Gio.DBusConnection.new_for_address_sync(
-        address, Gio.DBusConnectionFlags.AUTHENTICATION_CLIENT | Gio.DBusConnectionFlags.MESSAGE_BUS_CONNECTION)
-    try:
-        bus.call_sync("org.a11y.atspi.Registry", "/org/a11y/atspi/registry", "org.a11y.atspi.Registry",
-                      "GetRegisteredEvents", None, None, Gio.DBusCallFlags.NONE, int(DEADLINE_S * 1000))
-    finally:
-        bus.close_sync()
 
 
 def action_name(node, index):
@@ -158,7 +125,9 @@ def main():
     game_path, desktop = sys.argv[1:3]
     heard = HEARD[desktop]
     Atspi.init()
-    start_registry()
+    # Asking the registry starts it and waits for its answer: a game that
+    # comes up before the registry does is never listed on the desktop.
+    registered_events()
     # As a desktop that sets only LANG: nothing else chooses the language.
     environment = dict(os.environ, LANG=heard.lang, LANGUAGE="", LC_ALL="", LC_MESSAGES="",
                        QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1")

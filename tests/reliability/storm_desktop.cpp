@@ -202,12 +202,14 @@ std::string StormDesktop::Perform(const StormAct& act) {
       window_->hide();
       ProcessEvents();
       std::string problem = act.keyboardStays ? "" : MoveKeyboardTo(other_);
+      if (ProgramEnded()) return problem;
       window_->show();
       ProcessEvents();
       if (problem.empty() && hadKeyboard && !act.keyboardStays) problem = MoveKeyboardTo(*window_);
       // Showing a window may give it the keyboard; taking it away would need
       // releases that the act did not foresee.
-      if (problem.empty() && act.keyboardStays && hadKeyboard && !MainWindowHasKeyboard()) {
+      if (problem.empty() && act.keyboardStays && hadKeyboard && !MainWindowHasKeyboard() &&
+          !ProgramEnded()) {
         problem = "the keyboard left the window while it was away";
       }
       return problem;
@@ -248,11 +250,14 @@ void StormDesktop::SendKey(QWindow* target, QEvent::Type type, int key, Qt::Keyb
   ++inputEvents_;
 }
 
+bool StormDesktop::ProgramEnded() const { return window_ && window_->game().ended; }
+
 std::string StormDesktop::MoveKeyboardTo(QWidget& window) {
   window.activateWindow();
   QElapsedTimer waited;
   waited.start();
   while (QGuiApplication::focusWindow() != window.windowHandle()) {
+    if (&window == window_ && ProgramEnded()) return "";
     if (waited.elapsed() > kMostWaitForActivationMs) return "the keyboard did not move to the window";
     QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
   }

@@ -45,6 +45,10 @@ class StormDesktop {
  private:
   void SendClicks(const StormAct& act);
   void SendKey(QWindow* target, QEvent::Type type, int key, Qt::KeyboardModifiers modifiers, bool repeat);
+  // The clock keeps running while the desktop acts, so a scroll in the midst
+  // of an act may end the game, and with it the program: nothing is brought
+  // back, and no keyboard moved to it, after that.
+  bool ProgramEnded() const;
   std::string MoveKeyboardTo(QWidget& window);
   std::string WaitForATick(int waitMs);
 

@@ -207,8 +207,11 @@ class StormTest : public QObject {
     const StormAct act = ChooseCarefully(player, window, script);
     const ScriptLines lines = desktop_->LinesFor(act);
     NotePress(act, window);
-    const std::string desktopProblem = desktop_->Perform(act);
+    // The act's own events reach the window before any tick that fires while
+    // the desktop acts, and the script says so: a frame click at a due tick is
+    // the click, then the tick.
     for (const std::string& line : lines) script.Add(line);
+    const std::string desktopProblem = desktop_->Perform(act);
     ++figures_.acts;
     script.Checkpoint(window.game());
     const std::string broken = !desktopProblem.empty() ? desktopProblem : BrokenRule(window, script);

@@ -188,7 +188,10 @@ std::string StormDesktop::Perform(const StormAct& act) {
     case Kind::FrameClickAtDueTick: {
       const int due = MainWindowProbe(*window_).Clock().remainingTime();
       std::this_thread::sleep_for(std::chrono::milliseconds(due + 1));
-      SendClicks(act);  // before the overdue tick, which fires at the next turn of the loop
+      // The click comes before the overdue tick, which fires at the next turn
+      // of the loop, unless the click's scroll ended the game and its clock.
+      SendClicks(act);
+      if (ProgramEnded()) return "";
       return WaitForATick(kTickLateMs);
     }
     case Kind::Resize:

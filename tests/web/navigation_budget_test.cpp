@@ -15,27 +15,29 @@ int Admitted(NavigationBudget& budget, Clock::time_point start, std::chrono::mil
   return admitted;
 }
 
+// The web window's own budget: 10 main-frame loads in any 10 s.
 TEST(NavigationBudget, AReloadLoopGetsTenInTenSeconds) {
-  NavigationBudget budget(10, 10s);
+  NavigationBudget budget;
   EXPECT_EQ(Admitted(budget, Clock::now(), 16ms, 600), 10);
 }
 
 TEST(NavigationBudget, APageEverySecondGoesOnForever) {
-  NavigationBudget budget(10, 10s);
+  NavigationBudget budget;
   EXPECT_EQ(Admitted(budget, Clock::now(), 1000ms, 100), 100);
 }
 
+// The eleventh load is refused until 10 s after the first, and let in then.
 TEST(NavigationBudget, TheSpanSlides) {
-  NavigationBudget budget(10, 10s);
+  NavigationBudget budget;
   const Clock::time_point start = Clock::now();
   EXPECT_EQ(Admitted(budget, start, 10ms, 10), 10);
-  EXPECT_FALSE(budget.Admit(start + 9s));
+  EXPECT_FALSE(budget.Admit(start + 10s - 1ms));
   EXPECT_TRUE(budget.Admit(start + 10s));
   EXPECT_FALSE(budget.Admit(start + 10s + 5ms));
 }
 
 TEST(NavigationBudget, RestartGivesTheWholeBudgetBack) {
-  NavigationBudget budget(10, 10s);
+  NavigationBudget budget;
   const Clock::time_point start = Clock::now();
   EXPECT_EQ(Admitted(budget, start, 1ms, 20), 10);
   budget.Restart();

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -33,6 +34,21 @@ bool HasArgument(std::string commandLine, const std::string& argument) {
   return false;
 }
 
+// How long the process's threads stood ready to run while others had the
+// processor: the second figure of each thread's schedstat, in nanoseconds.
+std::chrono::milliseconds ReadyTimeOf(pid_t pid) {
+  namespace fs = std::filesystem;
+  std::error_code error;
+  std::chrono::nanoseconds ready{0};
+  for (fs::directory_iterator thread("/proc/" + std::to_string(pid) + "/task", error), end;
+       !error && thread != end; thread.increment(error)) {
+    std::ifstream schedstat(thread->path() / "schedstat");
+    long long running = 0, waiting = 0;
+    if (schedstat >> running >> waiting) ready += std::chrono::nanoseconds(waiting);
+  }
+  return std::chrono::duration_cast<std::chrono::milliseconds>(ready);
+}
+
 // Processor time and start time from stat, resident size from statm.
 bool ReadUse(BrowserProcess* process) {
   ProcessStat stat;
@@ -40,6 +56,7 @@ bool ReadUse(BrowserProcess* process) {
   process->startTime = stat.startTime;
   static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
   process->cpuTime = std::chrono::milliseconds((stat.userTicks + stat.systemTicks) * 1000 / ticksPerSecond);
+  process->readyTime = ReadyTimeOf(process->pid);
 
   std::istringstream statm(ProcFile(process->pid, "statm"));
   long long sizePages = 0, residentPages = 0;

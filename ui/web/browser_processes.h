@@ -18,6 +18,8 @@ struct BrowserProcess {
   std::uint64_t startTime = 0;
   std::int64_t residentBytes = 0;
   std::chrono::milliseconds cpuTime{0};
+  // Of the threads alive now: ready to run, waiting for a processor.
+  std::chrono::milliseconds readyTime{0};
 };
 
 // Every process of the browser's that the helper started, at any depth;

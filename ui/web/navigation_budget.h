@@ -9,11 +9,19 @@
 
 namespace tavrilo {
 
+namespace navigation_limits {
+using namespace std::chrono_literals;
+// A person follows a link now and then; a reload loop does it every frame.
+inline constexpr int kNavigations = 10;
+inline constexpr auto kSpan = std::chrono::milliseconds(10s);
+}  // namespace navigation_limits
+
 class NavigationBudget {
  public:
   using Clock = std::chrono::steady_clock;
 
-  NavigationBudget(int navigations, std::chrono::milliseconds span)
+  explicit NavigationBudget(int navigations = navigation_limits::kNavigations,
+                            std::chrono::milliseconds span = navigation_limits::kSpan)
       : navigations_(navigations), span_(span) {}
 
   // A navigation starts now; false when it is one too many.

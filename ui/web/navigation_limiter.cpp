@@ -1,20 +1,8 @@
 #include "ui/web/navigation_limiter.h"
 
-#include <chrono>
-
 namespace tavrilo {
 
-namespace {
-
-using namespace std::chrono_literals;
-
-constexpr int kNavigations = 10;
-constexpr auto kSpan = 10s;
-
-}  // namespace
-
-NavigationLimiter::NavigationLimiter(QObject* parent)
-    : QWebEngineUrlRequestInterceptor(parent), budget_(kNavigations, kSpan) {}
+NavigationLimiter::NavigationLimiter(QObject* parent) : QWebEngineUrlRequestInterceptor(parent) {}
 
 void NavigationLimiter::interceptRequest(QWebEngineUrlRequestInfo& info) {
   if (info.resourceType() != QWebEngineUrlRequestInfo::ResourceTypeMainFrame) return;

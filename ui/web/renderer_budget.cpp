@@ -12,7 +12,7 @@ std::vector<pid_t> RendererBudget::OverBudget(Clock::time_point now,
   for (const RendererUse& renderer : renderers) {
     History& history = histories_[renderer.pid];
     if (history.startTime != renderer.startTime) history = History{renderer.startTime, {}};
-    if (BusyTooLong(history, now, renderer.cpuTime)) over.push_back(renderer.pid);
+    if (BusyTooLong(history, now, renderer.cpuTime + renderer.readyTime)) over.push_back(renderer.pid);
   }
 
   std::vector<RendererUse> largestFirst;
@@ -36,11 +36,11 @@ std::vector<pid_t> RendererBudget::OverBudget(Clock::time_point now,
 // than the window can still take more than the budget in it, with many
 // threads.
 bool RendererBudget::BusyTooLong(History& history, Clock::time_point now,
-                                 std::chrono::milliseconds cpuTime) const {
-  history.samples.push_back({now, cpuTime});
+                                 std::chrono::milliseconds wanted) const {
+  history.samples.push_back({now, wanted});
   while (history.samples.size() > 1 && now - history.samples[1].at >= limits_.busyWindow)
     history.samples.pop_front();
-  return cpuTime - history.samples.front().cpuTime >= limits_.busyTime;
+  return wanted - history.samples.front().wanted >= limits_.busyTime;
 }
 
 void RendererBudget::ForgetGone(const std::vector<RendererUse>& renderers) {

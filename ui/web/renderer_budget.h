@@ -5,6 +5,11 @@
 // long. Fed with what the renderers take, seen at intervals, it names those
 // to end. It only decides: reading the processes and ending them are the
 // watchdog's.
+//
+// A busy page takes all the processor it can get. On a loaded machine it
+// gets only a share, so a renderer is charged with the time its threads ran
+// and the time they stood ready to run while others had the processor: what
+// it would have taken of an idle machine.
 
 #include <sys/types.h>
 
@@ -22,6 +27,8 @@ struct RendererUse {
   std::uint64_t startTime = 0;
   std::int64_t residentBytes = 0;
   std::chrono::milliseconds cpuTime{0};
+  // Of the threads alive now: ready to run, waiting for a processor.
+  std::chrono::milliseconds readyTime{0};
 };
 
 struct RendererLimits {
@@ -32,11 +39,19 @@ struct RendererLimits {
   std::chrono::milliseconds busyWindow;
 };
 
+namespace renderer_limits {
+using namespace std::chrono_literals;
+inline constexpr std::int64_t kMebibyte = std::int64_t{1} << 20;
+// A plain page's renderer holds about 115 MiB; a page that keeps a core busy
+// for about 10 s has gone wrong.
+inline constexpr RendererLimits kStandard{768 * kMebibyte, 8s, 10s};
+}  // namespace renderer_limits
+
 class RendererBudget {
  public:
   using Clock = std::chrono::steady_clock;
 
-  explicit RendererBudget(RendererLimits limits) : limits_(limits) {}
+  explicit RendererBudget(RendererLimits limits = renderer_limits::kStandard) : limits_(limits) {}
 
   // The renderers as they are now; those named are over budget. Memory over
   // budget ends the largest first, until the rest fit.
@@ -45,14 +60,14 @@ class RendererBudget {
  private:
   struct CpuSample {
     Clock::time_point at;
-    std::chrono::milliseconds cpuTime;
+    std::chrono::milliseconds wanted;
   };
   struct History {
     std::uint64_t startTime = 0;
     std::deque<CpuSample> samples;
   };
 
-  bool BusyTooLong(History& history, Clock::time_point now, std::chrono::milliseconds cpuTime) const;
+  bool BusyTooLong(History& history, Clock::time_point now, std::chrono::milliseconds wanted) const;
   void ForgetGone(const std::vector<RendererUse>& renderers);
 
   RendererLimits limits_;

@@ -18,7 +18,7 @@ using namespace std::chrono_literals;
 // to nothing; one that works hard or holds much, often.
 constexpr auto kRestingInterval = 2000ms;
 constexpr auto kWatchfulInterval = 500ms;
-// Busy: a quarter of a core since the last look.
+// Busy: wanted a quarter of a core since the last look.
 constexpr int kBusyShareDivisor = 4;
 constexpr int kLargeShareDivisor = 2;
 
@@ -40,16 +40,18 @@ void RendererWatchdog::Look() {
   std::int64_t resident = 0;
   for (const BrowserProcess& process : BrowserProcessesOf(getpid())) {
     const Identity identity{process.pid, process.startTime};
-    const auto before = cpuTimes_.find(identity);
-    if (before == cpuTimes_.end()) BoundDataOf(process.pid);
-    seen[identity] = process.cpuTime;
+    const auto before = wantedTimes_.find(identity);
+    if (before == wantedTimes_.end()) BoundDataOf(process.pid);
+    const std::chrono::milliseconds wanted = process.cpuTime + process.readyTime;
+    seen[identity] = wanted;
     if (!process.renderer) continue;
-    renderers.push_back({process.pid, process.startTime, process.residentBytes, process.cpuTime});
+    renderers.push_back(
+        {process.pid, process.startTime, process.residentBytes, process.cpuTime, process.readyTime});
     resident += process.residentBytes;
-    if (before != cpuTimes_.end() && (process.cpuTime - before->second) * kBusyShareDivisor > sinceLastLook)
+    if (before != wantedTimes_.end() && (wanted - before->second) * kBusyShareDivisor > sinceLastLook)
       busy = true;
   }
-  cpuTimes_ = std::move(seen);
+  wantedTimes_ = std::move(seen);
   lastLook_ = now;
   for (const pid_t pid : budget_.OverBudget(now, renderers)) EndRenderProcess(pid);
   const bool large = resident * kLargeShareDivisor > limits_.residentBytes;

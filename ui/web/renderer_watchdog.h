@@ -15,14 +15,6 @@
 
 namespace tavrilo {
 
-namespace renderer_limits {
-using namespace std::chrono_literals;
-inline constexpr std::int64_t kMebibyte = std::int64_t{1} << 20;
-// A plain page's renderer holds about 115 MiB; a page that keeps a core busy
-// for about 10 s has gone wrong.
-inline constexpr RendererLimits kStandard{768 * kMebibyte, 8s, 10s};
-}  // namespace renderer_limits
-
 class RendererWatchdog : public QObject {
   Q_OBJECT
 
@@ -38,8 +30,9 @@ class RendererWatchdog : public QObject {
   RendererLimits limits_;
   QTimer looks_;
   RendererBudget budget_;
-  // Every browser process at the last look, bounded by then.
-  std::map<Identity, std::chrono::milliseconds> cpuTimes_;
+  // Every browser process at the last look, bounded by then, with the
+  // processor time it had wanted.
+  std::map<Identity, std::chrono::milliseconds> wantedTimes_;
   RendererBudget::Clock::time_point lastLook_;
 };
 

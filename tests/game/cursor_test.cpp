@@ -166,7 +166,7 @@ TEST_F(CursorTest, MoveAsTheFirstActionAppliesOnceAndRestoresTheDrawnColour) {
 TEST_F(CursorTest, FirstMoveAfterAFrameClickRestoresTheDrawnColour) {
   Board(0, 1) = kZeroCode;                              // comes down into column 0
   ASSERT_EQ(ClickBoardFrame(game), Outcome::Continue);  // and is highlighted there
-  const Colour drawnColumnZero = kCellCodeTable[kZeroCode].backColour;
+  const Colour drawnColumnZero = DrawnLook(kZeroCode).backColour;
   ASSERT_EQ(Look(0, 0).backColour, kHighlightColour);
   ASSERT_EQ(MoveCursorRight(game), Outcome::Continue);
   EXPECT_EQ(Look(0, 0).backColour, drawnColumnZero);
@@ -181,7 +181,7 @@ TEST_F(CursorTest, MoveAfterAScrollRestoresTheColourOfTheCellNowThere) {
     g.board[1][1] = code;
     ASSERT_EQ(SelectBottomCell(g, 1), Outcome::Continue);
     ASSERT_EQ(ScrollStep(g), Outcome::Continue);
-    ASSERT_EQ(SceneOf(g).cells[0][1].caption, kCellCodeTable[code].caption);
+    ASSERT_EQ(SceneOf(g).cells[0][1].caption, DrawnLook(code).caption);
     ASSERT_EQ(MoveCursorRight(g), Outcome::Continue);
     EXPECT_EQ(SceneOf(g).cells[0][1], DrawnLook(code)) << "code " << int(code);
   }

@@ -12,10 +12,22 @@ namespace {
 
 using SceneTest = GameTest;
 
-TEST_F(SceneTest, EveryCodeIsDrawnFromTheTable) {
+// Each code's look, and what a click on it as the first move does.
+TEST_F(SceneTest, EveryCodeLooksAndScoresAsThePlayerMeetsIt) {
   for (int code = 0; code < kCellCodeCount; ++code) {
-    Board(2, 3) = static_cast<CellCode>(code);
-    EXPECT_EQ(Look(2, 3), DrawnLook(static_cast<CellCode>(code))) << code;
+    Game g = StartedGame();
+    g.board[3][2] = static_cast<CellCode>(code);
+    g.board[0][5] = static_cast<CellCode>(code);
+    RenderBoard(g);
+    const CodeAsMet& met = kCodesAsMet[code];
+    EXPECT_EQ(SceneOf(g).cells[3][2], (CellLook{met.caption, met.back, met.fore})) << "code " << code;
+    const Outcome outcome = ClickBottomCell(g, 5);
+    if (!met.scoreFrom1000) {
+      EXPECT_EQ(outcome, Outcome::ProgramEnded) << "code " << code;
+      continue;
+    }
+    ASSERT_EQ(outcome, Outcome::Continue) << "code " << code;
+    EXPECT_EQ(SceneOf(g).score, std::to_string(*met.scoreFrom1000)) << "code " << code;
   }
 }
 

@@ -51,7 +51,7 @@ bool ExpectBus() { return qEnvironmentVariableIsSet("TAVRILO_EXPECT_ACCESSIBILIT
 
 // Whether the bus is there to announce to; without the wrapper it is not.
 bool AnnouncementsCanBeHeard() {
-  if (ExpectBus()) (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, 5000);
+  if (ExpectBus()) (void)QTest::qWaitFor([] { return QAccessible::isActive(); }, WindowWaitMs());
   return QAccessible::isActive();
 }
 
@@ -230,7 +230,7 @@ class AccessibilityTest : public QObject {
   void cursorCellHoldsTheFocus() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), WindowWaitMs()));
     QCOMPARE(QApplication::focusWidget(), &Probe(*window).Cell(0, 0));
     QAccessibleInterface* focused = FocusedCell(*window);
     QVERIFY(focused);
@@ -256,7 +256,7 @@ class AccessibilityTest : public QObject {
   void keysReachTheGameThroughTheFocusedCell() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), WindowWaitMs()));
     Click(Probe(*window).Cell(2, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
     QCOMPARE(window->game().cursorColumn, 3);
@@ -273,7 +273,7 @@ class AccessibilityTest : public QObject {
     PaintCounter counter;
     auto window = ShownWindow(StartedGame(), &counter);
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), WindowWaitMs()));
     LabelView& start = Probe(*window).Cell(0, 0);
     LabelView& other = Probe(*window).Cell(4, 0);
     QCoreApplication::processEvents();
@@ -335,6 +335,8 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
+    // Focus moves within a window only once it is active.
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), WindowWaitMs()));
     Announcements().clear();
     LabelView& score = Probe(*window).Score();
     LabelView& cell = Probe(*window).Cell(2, 0);
@@ -441,7 +443,7 @@ class AccessibilityTest : public QObject {
   void aFrameClickTellsTheOutcome() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), WindowWaitMs()));
     if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
     Announcements().clear();
     Click(Probe(*window).Frame(), {10, 60});
@@ -454,7 +456,7 @@ class AccessibilityTest : public QObject {
   void stillClicksAndClockScrollsTellTheOutcome() {
     auto window = ShownWindow();
     QVERIFY(window);
-    QVERIFY(QTest::qWaitForWindowActive(window.get()));
+    QVERIFY(QTest::qWaitForWindowActive(window.get(), WindowWaitMs()));
     if (!AnnouncementsCanBeHeard()) QSKIP("no accessibility bus; run_with_accessibility_bus.sh provides one");
     Announcements().clear();
     Click(Probe(*window).Cell(3, 0));
@@ -466,7 +468,7 @@ class AccessibilityTest : public QObject {
 
     Announcements().clear();
     const QString level = BottomLevelNumber(*window);
-    QVERIFY(QTest::qWaitFor([&] { return BottomLevelNumber(*window) != level; }, 10000));
+    QVERIFY(QTest::qWaitFor([&] { return BottomLevelNumber(*window) != level; }, WindowWaitMs()));
     QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window)});
   }
 
@@ -477,7 +479,7 @@ class AccessibilityTest : public QObject {
     QWidget other;
     other.show();
     other.activateWindow();
-    QVERIFY(QTest::qWaitForWindowActive(&other));
+    QVERIFY(QTest::qWaitForWindowActive(&other, WindowWaitMs()));
     Announcements().clear();
     Click(Probe(*window).Frame(), {10, 60});
     Click(Probe(*window).Cell(0, 0));

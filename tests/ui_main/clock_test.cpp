@@ -4,13 +4,19 @@
 #include <QSignalSpy>
 #include <QtTest>
 
+#include "tests/support/deadline.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
 
 namespace {
 
-constexpr int kTickWaitMs = 3000;
+// A tick is due every 500 ms; on a loaded machine it may come late.
+const int kTickWaitMs = int(Scaled(std::chrono::seconds(10)).count());
+// Long enough for a tick that was wrongly due to have come.
+const int kQuietMs = int(Scaled(std::chrono::milliseconds(700)).count());
+// A period under way: so much of it left at most, far from a fresh 500 ms.
+constexpr int kPeriodUnderWayMs = 300;
 
 Game Selected(int column) {
   Game game = StartedGame();
@@ -28,7 +34,7 @@ class ClockTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
-    QVERIFY(!ticks.wait(700));
+    QVERIFY(!ticks.wait(kQuietMs));
     QCOMPARE(window->game(), StartedGame());
   }
 
@@ -52,9 +58,8 @@ class ClockTest : public QObject {
   void switchingOnARunningClockKeepsItsPeriod() {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
-    QTest::qWait(250);
+    QTRY_VERIFY_WITH_TIMEOUT(Probe(*window).Clock().remainingTime() < kPeriodUnderWayMs, kTickWaitMs);
     const int remainingBefore = Probe(*window).Clock().remainingTime();
-    QVERIFY(remainingBefore < 300);
     Click(Probe(*window).Cell(5, 0));
     QTest::keyClick(window.get(), Qt::Key_Left);
     QVERIFY(window->game().clockRunning);
@@ -128,7 +133,7 @@ class ClockTest : public QObject {
     QCOMPARE(window->game(), Selected(3));
     QVERIFY(!Probe(*window).ClockRuns());
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
-    QVERIFY(!ticks.wait(700));
+    QVERIFY(!ticks.wait(kQuietMs));
   }
 };
 

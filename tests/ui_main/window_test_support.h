@@ -11,6 +11,7 @@
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game/render.h"
+#include "tests/support/deadline.h"
 #include "tests/support/main_window_probe.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main/frame_view.h"
@@ -29,6 +30,10 @@ inline Game GameWithCell(int col, int row, CellCode code, Game game = StartedGam
 
 inline MainWindowProbe Probe(const MainWindow& window) { return MainWindowProbe(window); }
 
+// How long a window may take to show or to become active, on a loaded
+// machine.
+inline int WindowWaitMs() { return int(Scaled(std::chrono::seconds(20)).count()); }
+
 // The labels' and the frame's paints, counted from before the window is shown.
 inline void WatchPaints(PaintCounter& paints, MainWindow& window) {
   for (LabelView* label : Probe(window).Labels()) paints.Watch(*label);
@@ -40,7 +45,7 @@ inline std::unique_ptr<MainWindow> ShownWindow(Game game = StartedGame(), PaintC
   auto window = std::make_unique<MainWindow>(std::move(game));
   if (paints) WatchPaints(*paints, *window);
   window->show();
-  if (!QTest::qWaitForWindowExposed(window.get())) return nullptr;
+  if (!QTest::qWaitForWindowExposed(window.get(), WindowWaitMs())) return nullptr;
   QCoreApplication::processEvents();
   return window;
 }

@@ -51,8 +51,12 @@ XServer::XServer() {
     return;
   }
   const std::string fd = std::to_string(kAnnounceFd);
-  std::vector<const char*> argv = {kXvfb, "-screen",    "0",        kScreen, "-nolisten",
-                                   "tcp", "-displayfd", fd.c_str(), nullptr};
+  // -noreset: by default the server resets when its last client leaves,
+  // and refuses the next one meanwhile; on a loaded machine a program that
+  // connects just after a short-lived client (xdotool, the accessibility
+  // bus setting its address) would find no display.
+  std::vector<const char*> argv = {kXvfb, "-screen",  "0",          kScreen,    "-nolisten",
+                                   "tcp", "-noreset", "-displayfd", fd.c_str(), nullptr};
   pid_ = fork();
   if (pid_ == 0) {
     // A test that dies must not leave its X server behind.

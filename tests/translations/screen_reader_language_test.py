@@ -26,10 +26,8 @@ from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "ui_main"))
 # The game's accessible tree, and the registry asked on a connection of our own.
-from screen_reader_test import game_application, registered_events, walk  # noqa: E402
+from screen_reader_test import DEADLINE_S, game_application, registered_events, walk  # noqa: E402
 
-# Generous, so a loaded machine is not taken for a broken game.
-DEADLINE_S = 10.0
 POLL_MS = 20
 MAIN_WINDOW_TITLE = "Tavrilo"
 BOARD_FRAME = "Morvantel"

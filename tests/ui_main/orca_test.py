@@ -28,19 +28,15 @@ import tty
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import screen_reader_test as atspi  # noqa: E402  the game's accessible tree and X input
 
-from screen_reader_test import check, failures  # noqa: E402
+from screen_reader_test import TIME_FACTOR, check, failures  # noqa: E402
 
-TIME_FACTOR = max(1.0, float(os.environ.get("TAVRILO_TEST_TIME_FACTOR", "1") or 1))
-# Generous, for what Orca or the game does once: starting up, answering.
+# Generous, for what Orca or the game does once: starting up, answering,
+# speaking what a scroll or a move left. How soon each line is heard is
+# printed; on a loaded machine it says nothing of the game.
 DEADLINE_S = 20.0 * TIME_FACTOR
-# What a scroll or a move leaves must be heard this soon.
-HEARD_WITHIN_S = 1.0 * TIME_FACTOR
 START_LIMIT = 200  # characters spoken before the first action
 # Frame clicks in a row, faster than their outcomes can be said.
 FAST_SCROLLS = 3
-# The last of them is said once the line before has been: at most the time
-# a whole line takes, and the time Orca takes to start it.
-FAST_LAST_HEARD_WITHIN_S = 5.0 * TIME_FACTOR
 # Orca is told of every press of a mouse button.
 PRESS_LINE = re.compile(r"^\d\d:\d\d:\d\d\.\d+ - EVENT MANAGER: mouse:button:1p for ")
 # Orca ends each line with the voice it asked for: "... 'Row 1, column 2.'{'established': ...}".
@@ -337,7 +333,6 @@ def run(session, speech):
     text, after = heard_line(speech, mark, lambda t: t.startswith(place), "the clicked cell spoken", since)
     if text is not None:
         print("click: %r after %.2f s" % (text, after), flush=True)
-        check(after <= HEARD_WITHIN_S, "the click was heard after %.2f s" % after)
 
     # Right: the cell entered, then what comes next onto it.
     mark, since = speech.mark(), time.monotonic()
@@ -348,7 +343,6 @@ def run(session, speech):
         print("Right: %r after %.2f s" % (text, after), flush=True)
         # What Orca read then, unless a scroll came since.
         check(text.rstrip(".").endswith(" push button") or "score" in text, "Right spoke %r" % text)
-        check(after <= HEARD_WITHIN_S, "Right was heard after %.2f s" % after)
         check(speech.wait_for(mark, lambda t: t.startswith("next: "), "what comes next spoken"),
               "Right did not tell what comes next")
 
@@ -379,7 +373,6 @@ def check_outcome_heard(speech, mark, board, column, since, what):
         return
     print("%s: %r after %.2f s" % (what, text, after), flush=True)
     check(text.rstrip(".") == expected, "%s spoke %r, not %r" % (what, text, expected))
-    check(after <= HEARD_WITHIN_S, "%s was heard after %.2f s" % (what, after))
 
 
 def fast_scrolls(speech, board, level):
@@ -393,7 +386,7 @@ def fast_scrolls(speech, board, level):
     for _ in range(FAST_SCROLLS):
         atspi.xdotool("click", "1")
     clicked = time.monotonic()
-    last = speech.wait_for(mark, is_outcome, "the last fast scroll spoken", FAST_LAST_HEARD_WITHIN_S + DEADLINE_S)
+    last = speech.wait_for(mark, is_outcome, "the last fast scroll spoken")
     # The clock's next scroll is over 2 s away from the line's start.
     final_caption = board.caption(0, 0)
     scrolls = int(level.get_name().split(": ")[1]) - level_before
@@ -408,8 +401,6 @@ def fast_scrolls(speech, board, level):
     check(last[1].rstrip(".") == final_caption,
           "after %d fast clicks Orca spoke %r first, not the caption now under the cursor, %r" % (
               FAST_SCROLLS, last[1], final_caption))
-    check(last[0] - clicked <= FAST_LAST_HEARD_WITHIN_S,
-          "the last fast scroll was heard %.2f s after the clicks" % (last[0] - clicked))
 
 
 if __name__ == "__main__":

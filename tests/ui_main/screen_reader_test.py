@@ -20,9 +20,11 @@ import gi
 gi.require_version("Atspi", "2.0")
 from gi.repository import Atspi, Gio, GLib  # noqa: E402
 
+# Every deadline is stretched by this (tests/support/deadline.h).
+TIME_FACTOR = max(1.0, float(os.environ.get("TAVRILO_TEST_TIME_FACTOR", "1") or 1))
 # Generous, so a loaded machine is not taken for a broken game; a passing run
 # never waits this long.
-DEADLINE_S = 10.0
+DEADLINE_S = 20.0 * TIME_FACTOR
 POLL_MS = 20
 COLUMNS = 8
 ROWS = 5

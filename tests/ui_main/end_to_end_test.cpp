@@ -5,44 +5,53 @@
 
 #include <sys/wait.h>
 
-#include <QElapsedTimer>
+#include <QCryptographicHash>
 #include <QtTest>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "tests/support/real_game.h"
+#include "tests/support/test_output.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
 
 namespace {
 
-const QPoint kClientAreaOnScreen{162, 106};
-const QSize kClientAreaSize{567, 240};
 constexpr int kTicksBeforeAScroll = 8;
 // Generous, so a loaded machine is not taken for a broken game; a passing
-// run never waits this long. Stretched for slow builds.
-const int kSettleMs = int(Scaled(std::chrono::seconds(10)).count());
+// run never waits this long. Stretched inside the waits.
+constexpr auto kSettle = std::chrono::seconds(20);
 // Well inside the eight ticks before the clock scrolls on its own.
 constexpr int kMostScrollsToAnEnd = 20;
 constexpr int kHoldMs = 1300;
-constexpr int kSettleAfterReleaseMs = 300;
 constexpr int kMostMoves = 60;  // repeats at 25 a second
 constexpr int kWithinADoubleClickMs = 80;
+// A place of the frame's surface in the client area, clear of its labels.
+const QPoint kFrameSurface{144 + 10, 96 + 60};
 
-// Plays the events on a predicted game; false when they ended it. The clock
-// ticks that come by before the screenshot change only the tick bar and the
-// title until the eighth, which scrolls.
+// Plays the events on a predicted game; false when they ended it.
 using Events = std::function<bool(Game&)>;
 
-QImage Rendered(const Game& game) {
+QImage Rendered(const Game& game, QSize size) {
   MainWindow window(game);
-  window.resize(kClientAreaSize);
+  window.resize(size);
   return window.grab().toImage().convertToFormat(QImage::Format_RGB32);
 }
 
+// The same pixels give the same digest; every image here is RGB32 with its
+// unused byte set.
+QByteArray Digest(const QImage& image) {
+  return QCryptographicHash::hash(
+      QByteArrayView(reinterpret_cast<const char*>(image.constBits()), image.sizeInBytes()),
+      QCryptographicHash::Sha1);
+}
+
 QString FirstDifference(const QImage& actual, const QImage& expected) {
+  if (actual.size() != expected.size())
+    return QStringLiteral("the screen shows no window of the game's size");
   for (int y = 0; y < expected.height(); ++y) {
     for (int x = 0; x < expected.width(); ++x) {
       if (actual.pixel(x, y) != expected.pixel(x, y)) {
@@ -56,23 +65,25 @@ QString FirstDifference(const QImage& actual, const QImage& expected) {
   return {};
 }
 
-// How many clock ticks after the predicted state the screen shows, if it
-// shows that game at all.
-std::optional<int> TicksShown(const QImage& screen, Game predicted, int fewestTicks) {
+// What the screen may show of a predicted game: that game after each number
+// of the clock's ticks from fewestTicks up to the eighth, which scrolls.
+struct Prediction {
+  int ticks;
+  QByteArray digest;
+};
+
+void Predict(Game predicted, int fewestTicks, QSize size, std::vector<Prediction>& into) {
   for (int ticks = 0; ticks < kTicksBeforeAScroll; ++ticks) {
-    if (ticks >= fewestTicks && FirstDifference(screen, Rendered(predicted)).isEmpty()) return ticks;
+    if (ticks >= fewestTicks) into.push_back({ticks, Digest(Rendered(predicted, size))});
     (void)Tick(predicted);
   }
-  return std::nullopt;
 }
 
-QPoint BottomCellOnScreen(int column) {
-  return kClientAreaOnScreen + QPoint(144 + 44 + 36 * column + 18, 96 + 96 + 8);
-}
-// Clicks in a row alternate between two places of the frame's surface, far
-// enough apart that no two of them make a double click.
-QPoint FrameSurfaceOnScreen(int nth = 0) {
-  return kClientAreaOnScreen + QPoint(144 + 10, 96 + (nth % 2 ? 80 : 60));
+std::optional<int> TicksShown(const QImage& screen, const std::vector<Prediction>& predictions) {
+  const QByteArray shown = Digest(screen);
+  for (const Prediction& prediction : predictions)
+    if (prediction.digest == shown) return prediction.ticks;
+  return std::nullopt;
 }
 
 // The first bottom-row column whose click and a move right keep the game
@@ -97,75 +108,81 @@ class EndToEndTest : public QObject {
     game_ = std::make_unique<RealGame>();
     const std::string started = game_->Start();
     QVERIFY2(started.empty(), started.c_str());
-    QVERIFY2(XDoTool({QStringLiteral("version")}), "xdotool is missing");
+    QVERIFY2(game_->desktop().XDoTool({"version"}), "xdotool is missing");
   }
 
-  void cleanup() {
-    XDoTool({QStringLiteral("keyup"), QStringLiteral("Left"), QStringLiteral("Right"), QStringLiteral("a")});
-    game_.reset();
-  }
+  void cleanup() { game_.reset(); }
 
   void clickAndArrowKeyShowWhatTheGamePredicts() {
     const int column = SafeColumnForClickAndRight();
     QVERIFY(column >= 0);
-    QVERIFY(ClickAt(BottomCellOnScreen(column)));
-    QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("Right")}));
-    const std::optional<int> ticks = WaitForScreen([column](Game& g) {
-      (void)ClickBottomCell(g, column);
-      PressKey(g, kVirtualKeyRight);
-      (void)KeyDown(g);
-      ReleaseKey(g, kVirtualKeyRight);
-      return true;
-    });
+    QVERIFY(game_->ClickBottomCell(column));
+    QVERIFY(game_->desktop().Key("Right"));
+    QString title;
+    const std::optional<int> ticks = WaitForScreen(
+        [column](Game& g) {
+          (void)ClickBottomCell(g, column);
+          PressKey(g, kVirtualKeyRight);
+          (void)KeyDown(g);
+          ReleaseKey(g, kVirtualKeyRight);
+          return true;
+        },
+        0, &title);
     QVERIFY(ticks.has_value());
-    QVERIFY(WindowTitle() == QStringLiteral("Right") ||
-            (*ticks > 0 && WindowTitle() == QStringLiteral("500")));
+    // The key's name until the next tick, which shows the pace.
+    QCOMPARE(title, *ticks == 0 ? QStringLiteral("Right") : QStringLiteral("500"));
   }
 
   // X repeats a held key; every repeat moves the cursor, and switching on
   // the running clock again and again must not hold its ticks back.
   void heldArrowKeyRepeatsAndTheClockGoesOn() {
     const int column = SafeColumnForClickAndRight();
-    QVERIFY(ClickAt(BottomCellOnScreen(column)));
-    QVERIFY(XDoTool({QStringLiteral("keydown"), QStringLiteral("Right")}));
+    QVERIFY(game_->ClickBottomCell(column));
+    QVERIFY(game_->desktop().KeyDown("Right"));
     QTest::qWait(kHoldMs);
-    QVERIFY(XDoTool({QStringLiteral("keyup"), QStringLiteral("Right")}));
-    QTest::qWait(kSettleAfterReleaseMs);
-    const QImage screen = ClientAreaOnScreen();
+    QVERIFY(game_->desktop().KeyUp("Right"));
     // Holding that long gives at least two ticks and several repeats.
     constexpr int kFewestTicks = 2;
     constexpr int kFewestMoves = 2;
-    std::optional<int> ticks;
-    for (int moves = kFewestMoves; moves <= kMostMoves && !ticks; ++moves) {
+    std::vector<Prediction> predictions;
+    for (int moves = kFewestMoves; moves <= kMostMoves; ++moves) {
       Game predicted = StartedGame();
       (void)ClickBottomCell(predicted, column);
       PressKey(predicted, kVirtualKeyRight);
       bool going = true;
       for (int down = 0; down < moves && going; ++down) going = KeyDown(predicted) == Outcome::Continue;
       ReleaseKey(predicted, kVirtualKeyRight);
-      if (going) ticks = TicksShown(screen, predicted, kFewestTicks);
+      if (going) Predict(predicted, kFewestTicks, WindowSize(), predictions);
     }
-    QVERIFY2(ticks.has_value(), "the screen shows no repeated moves with a clock that went on ticking");
+    QImage screen;
+    const bool shown = WaitUntil("the screen to show repeated moves and a clock that went on", kSettle, [&] {
+      screen = Screen();
+      return TicksShown(screen, predictions).has_value();
+    });
+    if (!shown) SaveScreen(screen);
+    QVERIFY2(shown, "the screen shows no repeated moves with a clock that went on ticking");
   }
 
   // Once the keyboard has gone to another window no release comes for a
   // held key: the game counts it as released.
   void keyHeldWhileTheKeyboardGoesElsewhereCountsAsReleased() {
+    XDesktop& desktop = game_->desktop();
     const int column = SafeColumnForClickAndRight();
-    QVERIFY(ClickAt(BottomCellOnScreen(column)));
-    const QString window = GameWindow();
-    QVERIFY(!window.isEmpty());
-    QVERIFY(XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
-    QVERIFY(XDoTool({QStringLiteral("keydown"), QStringLiteral("Left")}));
+    QVERIFY(game_->ClickBottomCell(column));
+    const std::string window = std::to_string(game_->window().id);
+    const std::string root = RootWindow();
+    QVERIFY(!root.empty());
+    QVERIFY(desktop.XDoTool({"windowfocus", "--sync", window}));
+    QVERIFY(desktop.KeyDown("Left"));
     // With the focus on the root window keys go to the window under the
     // pointer, so the pointer leaves the game's window too.
-    QVERIFY(XDoTool({QStringLiteral("mousemove"), QStringLiteral("1200"), QStringLiteral("1000")}));
-    QVERIFY(XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), RootWindow()}));
+    QVERIFY(desktop.XDoTool({"mousemove", "1200", "1000"}));
+    QVERIFY(desktop.XDoTool({"windowfocus", "--sync", root}));
     QTest::qWait(100);
-    QVERIFY(XDoTool({QStringLiteral("keyup"), QStringLiteral("Left")}));
-    QVERIFY(XDoTool({QStringLiteral("windowfocus"), QStringLiteral("--sync"), window}));
+    QVERIFY(desktop.KeyUp("Left"));
+    QVERIFY(desktop.XDoTool({"windowfocus", "--sync", window}));
     QTest::qWait(100);
-    QVERIFY(XDoTool({QStringLiteral("key"), QStringLiteral("a")}));
+    QVERIFY(desktop.Key("a"));
     const std::optional<int> ticks = WaitForScreen([column](Game& g) {
       (void)ClickBottomCell(g, column);
       PressKey(g, kVirtualKeyLeft);
@@ -179,17 +196,21 @@ class EndToEndTest : public QObject {
 
   // The second press of a double click is no click: the board scrolls once.
   void doubleClickOnTheFrameScrollsOnce() {
-    QVERIFY(XDoTool({QStringLiteral("mousemove"), QString::number(FrameSurfaceOnScreen().x()),
-                     QString::number(FrameSurfaceOnScreen().y()), QStringLiteral("click"),
-                     QStringLiteral("--repeat"), QStringLiteral("2"), QStringLiteral("--delay"),
-                     QString::number(kWithinADoubleClickMs), QStringLiteral("1")}));
+    const WindowOnScreen& window = game_->window();
+    QVERIFY(game_->desktop().XDoTool({"mousemove", std::to_string(window.x + kFrameSurface.x()),
+                                      std::to_string(window.y + kFrameSurface.y()), "click", "--repeat", "2",
+                                      "--delay", std::to_string(kWithinADoubleClickMs), "1"}));
     const std::optional<int> ticks =
         WaitForScreen([](Game& g) { return ClickBoardFrame(g) == Outcome::Continue; });
     QVERIFY2(ticks.has_value(), "the screen does not show one scroll");
     // Two scrolls would show two more levels; no tick count explains them.
     Game twice = StartedGame();
     QVERIFY(ClickBoardFrame(twice) == Outcome::Continue);
-    if (ClickBoardFrame(twice) == Outcome::Continue) QVERIFY(!TicksShown(ClientAreaOnScreen(), twice, 0));
+    if (ClickBoardFrame(twice) == Outcome::Continue) {
+      std::vector<Prediction> scrolledTwice;
+      Predict(twice, 0, WindowSize(), scrolledTwice);
+      QVERIFY(!TicksShown(Screen(), scrolledTwice));
+    }
   }
 
   void endCellClosesEverythingWithStatusZero() {
@@ -211,97 +232,85 @@ class EndToEndTest : public QObject {
       }
     }
     QVERIFY2(endColumn >= 0, "no \"End\" comes down within the scrolls tried");
-    QVERIFY(ClickAt(BottomCellOnScreen(endColumn)));
-    for (int n = 0; n < scrolls; ++n) QVERIFY(ClickAt(FrameSurfaceOnScreen(n)));
+    QVERIFY(game_->ClickBottomCell(endColumn));
+    for (int n = 0; n < scrolls; ++n) QVERIFY(game_->ClickFrameSurface(n));
     QVERIFY(ExitedWithZero());
-    QVERIFY(Run({QStringLiteral("xdotool"), QStringLiteral("search"), QStringLiteral("--onlyvisible"),
-                 QStringLiteral("--name"), QStringLiteral("Tavrilo|^[0-9]+$|Left|Right")})
-                .trimmed()
-                .isEmpty());
+    // xdotool finds nothing: no output, and it says so by failing.
+    const std::optional<std::string> shown =
+        game_->desktop().XDoTool({"search", "--onlyvisible", "--name", "Tavrilo|^[0-9]+$|Left|Right"});
+    QVERIFY2(!shown || QString::fromStdString(*shown).trimmed().isEmpty(),
+             "a window of the game is still shown");
   }
 
   // With no web window open, closing the main window ends the program.
   void closingTheMainWindowEndsTheProgram() {
-    QVERIFY(ClickAt(BottomCellOnScreen(SafeColumnForClickAndRight())));
+    QVERIFY(game_->ClickBottomCell(SafeColumnForClickAndRight()));
     QVERIFY(game_->desktop().RequestClose(game_->window()));
     QVERIFY(ExitedWithZero());
   }
 
  private:
   bool ExitedWithZero() {
-    const auto status = game_->process().WaitForExit(std::chrono::seconds(10));
+    const auto status = game_->process().WaitForExit(kSettle);
     if (!status) qWarning("the game is still running; its stderr:\n%s", game_->Stderr().c_str());
     return status && WIFEXITED(*status) && WEXITSTATUS(*status) == 0;
   }
 
-  QString GameWindow() { return QString::number(game_->window().id); }
-
-  QString RootWindow() {
-    const QString info = Run({QStringLiteral("xwininfo"), QStringLiteral("-root")});
-    const int at = info.indexOf(QStringLiteral("Window id: "));
-    return at < 0 ? QString() : info.mid(at + 11).section(QLatin1Char(' '), 0, 0);
+  std::string RootWindow() {
+    const std::optional<std::string> info = RunOnDisplay(game_->x().display(), {"xwininfo", "-root"});
+    if (!info) return {};
+    const QString text = QString::fromStdString(*info);
+    const int at = text.indexOf(QStringLiteral("Window id: "));
+    return at < 0 ? std::string() : text.mid(at + 11).section(QLatin1Char(' '), 0, 0).toStdString();
   }
 
-  QString WindowTitle() { return QString::fromStdString(game_->desktop().Title(game_->window())); }
+  QSize WindowSize() const { return {game_->window().width, game_->window().height}; }
 
-  // An X client program's output, or a null string when it failed.
-  QString Run(const QStringList& command) {
-    std::vector<std::string> arguments;
-    for (const QString& argument : command) arguments.push_back(argument.toStdString());
-    const auto output = RunOnDisplay(game_->x().display(), arguments);
-    if (!output) return {};
-    const QString text = QString::fromStdString(*output);
-    return text.isNull() ? QString(QLatin1String("")) : text;
-  }
-
-  bool XDoTool(const QStringList& arguments) {
-    return !Run(QStringList{QStringLiteral("xdotool")} + arguments).isNull();
-  }
-
-  bool ClickAt(QPoint screen) {
-    return XDoTool({QStringLiteral("mousemove"), QString::number(screen.x()), QString::number(screen.y()),
-                    QStringLiteral("click"), QStringLiteral("1")});
-  }
-
-  QImage ClientAreaOnScreen() {
-    QProcess grab;
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    environment.insert(QStringLiteral("DISPLAY"), QString::fromStdString(game_->x().display()));
-    grab.setProcessEnvironment(environment);
-    grab.start(QStringLiteral("import"),
-               {QStringLiteral("-window"), QStringLiteral("root"), QStringLiteral("-crop"),
-                QStringLiteral("%1x%2+%3+%4")
-                    .arg(kClientAreaSize.width())
-                    .arg(kClientAreaSize.height())
-                    .arg(kClientAreaOnScreen.x())
-                    .arg(kClientAreaOnScreen.y()),
-                QStringLiteral("+repage"), QStringLiteral("png:-")});
-    if (!grab.waitForFinished(kSettleMs)) return {};
-    return QImage::fromData(grab.readAllStandardOutput(), "PNG").convertToFormat(QImage::Format_RGB32);
+  // The game's client area as the X server holds it.
+  QImage Screen() {
+    std::string pixels = game_->desktop().Pixels(game_->window());
+    const QSize size = WindowSize();
+    if (size.isEmpty() || pixels.size() % std::size_t(size.height()) != 0) return {};
+    const qsizetype line = qsizetype(pixels.size() / std::size_t(size.height()));
+    if (line < size.width() * 4) return {};
+    // The X server leaves the fourth byte of each pixel unset.
+    for (std::size_t alpha = 3; alpha < pixels.size(); alpha += 4) pixels[alpha] = char(0xFF);
+    return QImage(reinterpret_cast<const uchar*>(pixels.data()), size.width(), size.height(), line,
+                  QImage::Format_RGB32)
+        .copy();
   }
 
   // Waits for the screen to show the game as predicted after the events and
-  // at least fewestTicks of the clock's ticks; returns how many ticks.
-  std::optional<int> WaitForScreen(const Events& events, int fewestTicks = 0) {
+  // at least fewestTicks of the clock's ticks; returns how many ticks. With
+  // title, also the window's title while the screen stood still, so that
+  // both show the same moment.
+  std::optional<int> WaitForScreen(const Events& events, int fewestTicks = 0, QString* title = nullptr) {
     Game predicted = StartedGame();
     if (!events(predicted)) return std::nullopt;
-    QElapsedTimer waited;
-    waited.start();
+    std::vector<Prediction> predictions;
+    Predict(predicted, fewestTicks, WindowSize(), predictions);
     QImage screen;
-    do {
-      screen = ClientAreaOnScreen();
-      if (const std::optional<int> ticks = TicksShown(screen, predicted, fewestTicks)) return ticks;
-      QTest::qWait(100);
-    } while (waited.elapsed() < kSettleMs);
-    Report(screen, predicted, fewestTicks);
+    std::optional<int> ticks;
+    const bool shown = WaitUntil("the screen to show the game as predicted", kSettle, [&] {
+      screen = Screen();
+      ticks = TicksShown(screen, predictions);
+      if (!ticks || title == nullptr) return ticks.has_value();
+      *title = QString::fromStdString(game_->desktop().Title(game_->window()));
+      return Screen() == screen;
+    });
+    if (shown) return ticks;
+    for (int tick = 0; tick < fewestTicks; ++tick) (void)Tick(predicted);
+    SaveScreen(screen);
+    qWarning("%s", qPrintable(FirstDifference(screen, Rendered(predicted, WindowSize()))));
     return std::nullopt;
   }
 
-  static void Report(const QImage& screen, Game predicted, int fewestTicks) {
-    for (int ticks = 0; ticks < fewestTicks; ++ticks) (void)Tick(predicted);
-    screen.save(QDir::temp().filePath(QStringLiteral("tavrilo-end-to-end-screen.png")));
-    qWarning("%s (screen saved in the temporary folder)",
-             qPrintable(FirstDifference(screen, Rendered(predicted))));
+  // Beside ctest's output, named for the test.
+  static void SaveScreen(const QImage& screen) {
+    const std::filesystem::path file =
+        TestOutputFile(std::string("ui_main.end_to_end_test.") + QTest::currentTestFunction() + ".png");
+    screen.save(QString::fromStdString(file.string()));
+    qWarning("the screen is saved in %s", file.c_str());
   }
 
   std::unique_ptr<RealGame> game_;

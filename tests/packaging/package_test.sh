@@ -21,6 +21,14 @@ web_label_y=192
 
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
+# Deadlines, in seconds, generous for a loaded machine and stretched by the
+# tests' time factor (whole numbers only).
+factor="${TAVRILO_TEST_TIME_FACTOR:-1}"
+factor="${factor%%.*}"
+case "$factor" in ''|*[!0-9]*|0) factor=1 ;; esac
+window_wait=$(( 60 * factor ))
+line_wait=$(( 30 * factor ))
+
 # How long a run waits for another one on this machine to finish, in seconds.
 lock_wait=480
 lock="${TAVRILO_PACKAGE_TEST_LOCK:-/run/lock/tavrilo-package-test.lock}"
@@ -174,11 +182,17 @@ display="${DISPLAY:-}"
 [ -n "$display" ] || fail "no DISPLAY: run it with with_x_server"
 
 # The id of the first visible window with this title, within the seconds
-# given. xdotool gives up on a window that vanishes while it looks, as the
-# browser's helper windows do, so it asks again until the deadline.
+# given, while the game runs. xdotool gives up on a window that vanishes
+# while it looks, as the browser's helper windows do, so it asks again until
+# the deadline.
+# Whether the game still runs: not gone, nor ended and not yet waited for.
+game_runs() {
+  state="$(ps -o stat= -p "$game_pid" 2>/dev/null)" || return 1
+  case "$state" in Z*) return 1 ;; esac
+}
 wait_for_window() {
   deadline=$(( $(date +%s) + $2 ))
-  while [ "$(date +%s)" -le "$deadline" ]; do
+  while [ "$(date +%s)" -le "$deadline" ] && game_runs; do
     found="$(DISPLAY="$display" xdotool search --onlyvisible --name "$1" 2>/dev/null | head -n 1)" || true
     [ -n "$found" ] && { echo "$found"; return 0; }
     sleep 0.2
@@ -189,7 +203,7 @@ wait_for_window() {
 start_game() {
   DISPLAY="$display" HOME="$work" /usr/games/tavrilo >"$work/game.log" 2>&1 &
   game_pid=$!
-  window="$(wait_for_window '^Tavrilo$' 20)" ||
+  window="$(wait_for_window '^Tavrilo$' "$window_wait")" ||
     { cat "$work/game.log"; fail "the installed game showed no window"; }
 }
 stop_game() {
@@ -201,7 +215,8 @@ click_web() {
   DISPLAY="$display" xdotool mousemove --window "$window" "$web_label_x" "$web_label_y" click 1
 }
 wait_for_line() {
-  for _ in $(seq 100); do grep -q "$1" "$work/game.log" && return 0; sleep 0.1; done
+  deadline=$(( $(date +%s) + line_wait ))
+  while [ "$(date +%s)" -le "$deadline" ]; do grep -q "$1" "$work/game.log" && return 0; sleep 0.1; done
   return 1
 }
 
@@ -225,7 +240,7 @@ if [ "$with_web" = ON ]; then
   [ -x /usr/libexec/tavrilo/tavrilo-web ] || fail "installed web helper missing"
   start_game
   click_web
-  web_window="$(wait_for_window '^Morvantel Game$' 60)" ||
+  web_window="$(wait_for_window '^Morvantel Game$' "$window_wait")" ||
     { cat "$work/game.log"; fail "the installed web helper showed no web window"; }
   echo "with the web package: \"WEB\" opens the web window"
   # Both windows belong to the game's menu entry.

@@ -45,5 +45,15 @@ INSTANTIATE_TEST_SUITE_P(
                       SplitCase{"OverTheLimitAcrossChunks", {"12345", "6789", "open", "\nopen\n"}, {"open"}}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The link's own bound, which both its ends read with: 256 bytes.
+TEST(LinkLines, TheLongestLineReadIs256Bytes) {
+  LineSplitter splitter;
+  const std::string longest(256, 'x');
+  const std::string tooLong(257, 'y');
+  const std::string stream = longest + "\n" + tooLong + "\nopen\n";
+  EXPECT_EQ(splitter.Feed(QByteArrayView(stream.data(), qsizetype(stream.size()))),
+            (QList<QByteArray>{QByteArray::fromStdString(longest), "open"}));
+}
+
 }  // namespace
 }  // namespace tavrilo

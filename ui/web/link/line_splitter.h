@@ -8,11 +8,14 @@
 #include <QByteArrayView>
 #include <QList>
 
+#include "ui/web/link/web_link_protocol.h"
+
 namespace tavrilo {
 
 class LineSplitter {
  public:
-  explicit LineSplitter(qsizetype maxLineLength);
+  // The link between the game and its helper reads lines of its own bound.
+  explicit LineSplitter(qsizetype maxLineLength = web_link::kMaxLineLength);
 
   // The lines completed by these bytes, without their line ends.
   QList<QByteArray> Feed(QByteArrayView bytes);

@@ -13,7 +13,6 @@
 #include "link_driver_session.h"
 #include "tests/support/deadline.h"
 #include "tests/support/window_titles.h"
-#include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -25,8 +24,10 @@ constexpr char kQtCoreLibrary[] = "libQt6Core";
 // double click.
 constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
 constexpr int kSiteRootLabelY = 476 + 10;
-// A closed web window's helper stays this long, then needs a moment to go.
-constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
+// A closed web window's helper stays 3 s, for a "WEB" click soon after, then
+// needs a moment to go.
+constexpr auto kRetireGrace = 3s;
+constexpr auto kRetired = kRetireGrace + 5s;
 // Long enough for an exit or a window to come if it were going to.
 constexpr auto kQuietWait = 500ms;
 constexpr auto kErrorLineSaid = 10s;
@@ -129,9 +130,12 @@ TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelpe
   EXPECT_EQ(Helpers(), helpers);
   EXPECT_EQ(x_->CountWindowsNamed(kWebWindowTitle), 1);
 
+  const auto closed = std::chrono::steady_clock::now();
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
   EXPECT_TRUE(driver_->WaitUntilNoChildren(kRetired)) << "the helper retires after its grace";
+  // Its grace counts from the close at the earliest.
+  EXPECT_GE(std::chrono::steady_clock::now() - closed, kRetireGrace) << "the helper retired before its grace";
   ASSERT_TRUE(OpenWebWindow());
   EXPECT_EQ(Helpers().size(), 1u);
 }

@@ -5,6 +5,7 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -46,14 +47,6 @@ void SendApplicationState(Qt::ApplicationState state) {
   QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
 }
 
-// The application made active again at the end of a case that made it inactive.
-struct ApplicationComesBack {
-  ApplicationComesBack() = default;
-  ApplicationComesBack(const ApplicationComesBack&) = delete;
-  ApplicationComesBack& operator=(const ApplicationComesBack&) = delete;
-  ~ApplicationComesBack() { SendApplicationState(Qt::ApplicationActive); }
-};
-
 // What the keyboard does to the window: a key going down or up, the window
 // or the whole application losing the keyboard.
 struct WindowKey {
@@ -65,6 +58,23 @@ struct WindowKey {
 struct GameKey {
   enum Kind { Press, Release, ReleaseAll, KeyDownEvent } kind;
   int virtualKey = 0;
+};
+
+// Makes the application active again after a case that made it inactive.
+class ApplicationComesBack {
+ public:
+  explicit ApplicationComesBack(const std::vector<WindowKey>& events)
+      : needed_(std::any_of(events.begin(), events.end(), [](const WindowKey& event) {
+          return event.kind == WindowKey::ApplicationInactive;
+        })) {}
+  ApplicationComesBack(const ApplicationComesBack&) = delete;
+  ApplicationComesBack& operator=(const ApplicationComesBack&) = delete;
+  ~ApplicationComesBack() {
+    if (needed_) SendApplicationState(Qt::ApplicationActive);
+  }
+
+ private:
+  bool needed_;
 };
 
 void Send(MainWindow& window, const WindowKey& event) {
@@ -351,7 +361,8 @@ class InputTest : public QObject {
   }
 
   // Each row is what the keyboard does to the window, and the core's steps
-  // that stand for it: the window must end where the core does.
+  // that stand for it: the window must end where the core does. The rules
+  // of the keys themselves are tests/game/input_test.cpp's.
   void keyEventsReachTheGameAsKeyStates_data() {
     QTest::addColumn<int>("row");
     for (std::size_t row = 0; row < kKeyboardCases.size(); ++row)
@@ -365,7 +376,7 @@ class InputTest : public QObject {
     if (keyboard.clickedColumn) (void)ClickBottomCell(started, *keyboard.clickedColumn);
     auto window = ShownWindow(started);
     QVERIFY(window);
-    const ApplicationComesBack comesBack;
+    const ApplicationComesBack comesBack(keyboard.events);
     for (const WindowKey& event : keyboard.events) Send(*window, event);
     const Game expected = Predicted(started, [&](Game& g) {
       for (const GameKey& step : keyboard.told) Tell(g, step);

@@ -4,7 +4,6 @@
 #include "ui/web/web_window.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <QApplication>
 #include <QLabel>

@@ -326,7 +326,8 @@ class WebWindowTest : public QObject, HostedPages {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/console/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    const bool logged = QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
+    const bool logged =
+        QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
     QTest::qWait(kSettleMs / 4);
     qInstallMessageHandler(previous);
     QVERIFY(logged);

@@ -1,7 +1,7 @@
 // The helper's end of the game's pipe, on pipes of the test's own: the split
 // lines of line_splitter_test.cpp become commands, reports and the game's going.
 
-#include "ui/web/game_channel.h"
+#include "ui/web/helper/game_channel.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -15,9 +15,9 @@
 #include "tests/support/deadline.h"
 #include "tests/support/page_server.h"
 #include "tests/support/x_server.h"
-#include "ui/web/browser_environment.h"
-#include "ui/web/web_addresses.h"
-#include "ui/web/web_window_host.h"
+#include "ui/web/helper/browser_environment.h"
+#include "ui/web/helper/web_window_host.h"
+#include "ui/web/window/web_addresses.h"
 
 namespace tavrilo {
 

@@ -9,8 +9,8 @@
 #include <QTimer>
 
 #include "hosted_browser_test.h"
-#include "ui/web/web_window.h"
-#include "ui/web/web_window_host.h"
+#include "ui/web/helper/web_window_host.h"
+#include "ui/web/window/web_window.h"
 
 namespace tavrilo {
 

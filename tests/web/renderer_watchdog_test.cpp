@@ -3,7 +3,7 @@
 // the note takes its page's place. renderer_budget_test.cpp holds the budget's
 // own rules.
 
-#include "ui/web/renderer_watchdog.h"
+#include "ui/web/page_bounds/renderer_watchdog.h"
 
 #include <QTest>
 #include <QWebEnginePage>
@@ -14,8 +14,8 @@
 #include "hosted_browser_test.h"
 #include "tests/support/process_group.h"
 #include "tests/support/web_window_probe.h"
-#include "ui/web/web_window.h"
-#include "ui/web/web_window_host.h"
+#include "ui/web/helper/web_window_host.h"
+#include "ui/web/window/web_window.h"
 
 namespace tavrilo {
 

@@ -1,7 +1,7 @@
 // The web window and its host, driven from inside the helper's own kind of
 // process: a QApplication with the browser, on an X server of the test's own.
 
-#include "ui/web/web_window.h"
+#include "ui/web/window/web_window.h"
 
 #include <signal.h>
 
@@ -19,9 +19,9 @@
 
 #include "hosted_browser_test.h"
 #include "tests/support/web_window_probe.h"
-#include "ui/web/stopped_page_note.h"
-#include "ui/web/web_window_artwork.h"
-#include "ui/web/web_window_host.h"
+#include "ui/web/helper/web_window_host.h"
+#include "ui/web/window/stopped_page_note.h"
+#include "ui/web/window/web_window_artwork.h"
 
 namespace tavrilo {
 

@@ -27,6 +27,7 @@
 #include "tests/support/process_group.h"
 #include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
+#include "ui/common/process/process_facts.h"
 #include "ui/web/helper/browser_environment.h"
 #include "ui/web/helper/game_channel.h"
 #include "ui/web/helper/web_window_host.h"
@@ -512,7 +513,7 @@ class WebWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(server_->Requests("/busy") == 1, kPageTimeoutMs);
     const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
     QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kBusyStoppedMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(pid_t(renderer)), kNoteShowsMs);
   }
 
   // Held to a resident budget smaller than the page's 400 MiB; the bound on
@@ -532,7 +533,7 @@ class WebWindowTest : public QObject {
     QTRY_VERIFY_WITH_TIMEOUT(BrowserOf(*window)->page()->renderProcessPid() > 0, kPageTimeoutMs);
     const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
     QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(pid_t(renderer)), kNoteShowsMs);
   }
 
  private:

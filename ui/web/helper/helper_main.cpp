@@ -24,6 +24,7 @@
 
 namespace {
 
+constexpr int kNoGamePipe = 1;
 constexpr int kBadArguments = 2;
 constexpr char kResourceNameVariable[] = "RESOURCE_NAME";
 constexpr char kGameResourceName[] = "tavrilo";
@@ -45,7 +46,8 @@ int main(int argc, char* argv[]) {
   tavrilo::TakeOwnSchedulingGroup();
   tavrilo::AdoptOrphanedBrowserProcesses();
   std::signal(SIGPIPE, SIG_IGN);
-  const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
+  const std::optional<tavrilo::GamePipe> pipe = tavrilo::TakeGamePipe();
+  if (!pipe) return kNoGamePipe;
   tavrilo::BrowserHome home;
   tavrilo::PrepareBrowserEnvironment();
   tavrilo::BoundOwnData();
@@ -67,7 +69,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.
   app.setQuitOnLastWindowClosed(false);
-  tavrilo::GameChannel channel(pipe);
+  tavrilo::GameChannel channel(*pipe);
 
   const auto addresses = tavrilo::AddressesFromArguments(app.arguments());
   if (!addresses) {

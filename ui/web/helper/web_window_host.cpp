@@ -37,8 +37,6 @@ void WebWindowHost::OpenWebWindow() {
   emit webWindowShownChanged(true);
 }
 
-WebWindow* WebWindowHost::window() const { return window_.data(); }
-
 void WebWindowHost::LeaveScreen() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();
   for (const QPointer<WebWindow>& window : std::as_const(windows_))

@@ -49,12 +49,11 @@ class WebWindowLink : public QObject {
   // its browser's processes remains when this returns.
   void EndHelperAndWait();
 
-  static WebHelperLaunch BuiltInLaunch();
-
  signals:
   void webWindowShownChanged(bool shown);
 
  private:
+  static WebHelperLaunch BuiltInLaunch();
   void SetUpRetirement();
   bool StartHelper();
   void ReadReports();

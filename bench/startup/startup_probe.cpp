@@ -20,7 +20,7 @@
 #include <optional>
 #include <string>
 
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace {
 

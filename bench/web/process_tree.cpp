@@ -10,7 +10,7 @@
 #include <string>
 #include <unordered_set>
 
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo::bench {
 

@@ -10,7 +10,7 @@
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game_invariants.h"
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo::testing {
 namespace {

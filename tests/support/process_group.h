@@ -15,7 +15,7 @@
 #include <utility>
 #include <vector>
 
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo::testing {
 

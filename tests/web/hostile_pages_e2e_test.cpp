@@ -20,7 +20,7 @@
 #include "link_driver_session.h"
 #include "tests/support/deadline.h"
 #include "tests/support/window_titles.h"
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 #include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {

@@ -27,7 +27,7 @@
 #include "tests/support/process_group.h"
 #include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 #include "ui/web/helper/browser_environment.h"
 #include "ui/web/helper/game_channel.h"
 #include "ui/web/helper/web_window_host.h"

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "ui/common/web_channel/web_link_protocol.h"
+#include "ui/common/web_channel/web_channel.h"
 
 namespace tavrilo {
 

@@ -7,7 +7,7 @@
 #include <optional>
 #include <string_view>
 
-#include "ui/common/web_channel/line_splitter.h"
+#include "ui/common/web_channel/web_channel.h"
 
 class QSocketNotifier;
 

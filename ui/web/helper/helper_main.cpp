@@ -9,18 +9,12 @@
 #include <cstdlib>
 #include <optional>
 
-#include "browser_environment.h"
-#include "browser_home.h"
-#include "game_channel.h"
-#include "helper_arguments.h"
-#include "prompt_end.h"
-#include "scene_graph_choice.h"
+#include "helper.h"
 #include "ui/common/display_failure.h"
 #include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
-#include "ui/common/web_channel/web_link_protocol.h"
-#include "ui/web/page_bounds/browser_bounds.h"
-#include "web_window_host.h"
+#include "ui/common/web_channel/web_channel.h"
+#include "ui/web/page_bounds/page_bounds.h"
 
 namespace {
 

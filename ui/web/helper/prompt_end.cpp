@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 

@@ -4,8 +4,8 @@
 #include <QWebEngineProfile>
 #include <utility>
 
-#include "ui/web/page_bounds/renderer_watchdog.h"
-#include "ui/web/window/web_window.h"
+#include "ui/web/page_bounds/page_bounds.h"
+#include "ui/web/window/window.h"
 
 namespace tavrilo {
 

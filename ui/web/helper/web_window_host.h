@@ -9,7 +9,7 @@
 #include <QPointer>
 #include <memory>
 
-#include "ui/web/window/web_addresses.h"
+#include "ui/web/window/window.h"
 
 class QWebEngineProfile;
 

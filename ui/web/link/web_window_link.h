@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/common/web_channel/line_splitter.h"
+#include "ui/common/web_channel/web_channel.h"
 
 class QProcess;
 

@@ -3,7 +3,7 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 

@@ -7,7 +7,7 @@
 #include <sstream>
 #include <string>
 
-#include "ui/common/process/process_facts.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 

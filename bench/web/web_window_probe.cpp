@@ -41,9 +41,9 @@
 #include <thread>
 #include <vector>
 
-#include "bench/web/process_tree.h"
-#include "bench/web/solid_page_server.h"
 #include "game/game.h"
+#include "process_tree.h"
+#include "solid_page_server.h"
 #include "tests/support/end_plans.h"
 #include "tests/support/x_desktop.h"
 

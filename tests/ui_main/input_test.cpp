@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-#include "tests/reliability/view_invariants.h"
+#include "tests/support/view_invariants.h"
 #include "ui/main/main_window_accessibility.h"
 #include "window_test_support.h"
 

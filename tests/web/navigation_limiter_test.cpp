@@ -40,7 +40,7 @@ class NavigationLimiterTest : public QObject, HostedPages {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/reloads/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
     const int loads = server_->Requests("/reloads/");
     QVERIFY2(loads <= 10, qPrintable(QString::number(loads)));

@@ -9,6 +9,7 @@
 #include <QTimer>
 
 #include "hosted_browser_test.h"
+#include "tests/support/web_window_probe.h"
 #include "ui/web/helper/web_window_host.h"
 #include "ui/web/window/web_window.h"
 
@@ -34,7 +35,7 @@ class PageDialogsTest : public QObject, HostedPages {
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
     for (int opening = 1; opening <= 2; ++opening) {
       host_->OpenWebWindow();
-      QPointer<WebWindow> window = host_->window();
+      QPointer<WebWindow> window = ShownWebWindow();
       QPointer<QWidget> firstDialog;
       bool closed = false;
       bool blocked = true;
@@ -63,7 +64,7 @@ class PageDialogsTest : public QObject, HostedPages {
       QVERIFY(hidAtOnce);
       QVERIFY(firstDialog.isNull());
       QCOMPARE(dialogsAfterTheClose, 0);
-      QVERIFY(host_->window() == nullptr);
+      QVERIFY(ShownWebWindow() == nullptr);
       QCOMPARE(shown.count(), 2 * opening);
       QCOMPARE(shown.last().first().toBool(), false);
     }

@@ -12,8 +12,8 @@
 #include <string>
 
 #include "hosted_browser_test.h"
-#include "tests/support/process_group.h"
 #include "tests/support/web_window_probe.h"
+#include "ui/common/process/process.h"
 #include "ui/web/helper/web_window_host.h"
 #include "ui/web/window/web_window.h"
 
@@ -46,11 +46,11 @@ class RendererWatchdogTest : public QObject, HostedPages {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/busy/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QTRY_VERIFY_WITH_TIMEOUT(server_->Requests("/busy") == 1, kPageTimeoutMs);
     const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
     QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kBusyStoppedMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(pid_t(renderer)), kNoteShowsMs);
   }
 
   // Held to a resident budget smaller than the page's 400 MiB; the bound on
@@ -66,11 +66,11 @@ class RendererWatchdogTest : public QObject, HostedPages {
         WebAddresses{QString8(server_->Address("/fills/")), addresses_.siteRoot});
     const RendererWatchdog smallBudget({256 * renderer_limits::kMebibyte, 1h, 1h});
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QTRY_VERIFY_WITH_TIMEOUT(BrowserOf(*window)->page()->renderProcessPid() > 0, kPageTimeoutMs);
     const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
     QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
+    QTRY_VERIFY_WITH_TIMEOUT(!ProcessRuns(pid_t(renderer)), kNoteShowsMs);
   }
 };
 

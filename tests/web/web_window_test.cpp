@@ -184,11 +184,11 @@ class WebWindowTest : public QObject, HostedPages {
 
   void openWebWindowCreatesShowsAndNavigatesToTheGuidePageEveryTime() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
-    QVERIFY(host_->window() == nullptr);
+    QVERIFY(ShownWebWindow() == nullptr);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
 
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QVERIFY(window && window->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QCOMPARE(shown.count(), 1);
@@ -197,7 +197,7 @@ class WebWindowTest : public QObject, HostedPages {
     QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
     host_->OpenWebWindow();
-    QCOMPARE(host_->window(), window);
+    QCOMPARE(ShownWebWindow(), window);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(BrowserOf(*window)->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
   }
@@ -207,25 +207,25 @@ class WebWindowTest : public QObject, HostedPages {
     host_->OpenWebWindow();
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
-    QPointer<WebWindow> closed = host_->window();
+    QPointer<WebWindow> closed = ShownWebWindow();
     closed->move(10, 10);
 
     QVERIFY(closed->close());
     QTRY_VERIFY(closed.isNull());
-    QVERIFY(host_->window() == nullptr);
+    QVERIFY(ShownWebWindow() == nullptr);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), false);
 
     host_->OpenWebWindow();
-    QVERIFY(host_->window() && host_->window()->isVisible());
-    QCOMPARE(host_->window()->geometry(), QRect(335, 204, 722, 544));
+    QVERIFY(ShownWebWindow() && ShownWebWindow()->isVisible());
+    QCOMPARE(ShownWebWindow()->geometry(), QRect(335, 204, 722, 544));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
   }
 
   void browsesOffTheRecord() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QWebEngineProfile* profile = BrowserOf(*host_->window())->page()->profile();
+    QWebEngineProfile* profile = BrowserOf(*ShownWebWindow())->page()->profile();
     QVERIFY(profile->isOffTheRecord());
     QVERIFY(profile->storageName().isEmpty());
     QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
@@ -247,7 +247,7 @@ class WebWindowTest : public QObject, HostedPages {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/popups/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
@@ -271,7 +271,7 @@ class WebWindowTest : public QObject, HostedPages {
     const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
     host_->OpenWebWindow();
-    QWebEngineView* browser = BrowserOf(*host_->window());
+    QWebEngineView* browser = BrowserOf(*ShownWebWindow());
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QCOMPARE(loaded.last().first().toBool(), false);
@@ -279,7 +279,7 @@ class WebWindowTest : public QObject, HostedPages {
     browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
     QTRY_VERIFY_WITH_TIMEOUT(text->has_value(), kPageTimeoutMs);
     QVERIFY2((*text)->contains("ERR_CONNECTION_REFUSED"), qPrintable(**text));
-    QVERIFY(host_->window()->isVisible());
+    QVERIFY(ShownWebWindow()->isVisible());
   }
 
   // The player closes the web window and clicks "WEB" again before the
@@ -289,17 +289,17 @@ class WebWindowTest : public QObject, HostedPages {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     QSignalSpy reports(host_.get(), &WebWindowHost::webWindowShownChanged);
     host_->OpenWebWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(host_->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(ShownWebWindow()));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
 
-    host_->window()->close();  // as the close box does
+    ShownWebWindow()->close();  // as the close box does
     host_->OpenWebWindow();    // before the event loop has run again
-    const QPointer<WebWindow> reopened = host_->window();
+    const QPointer<WebWindow> reopened = ShownWebWindow();
     QVERIFY(reopened);
     QTest::qWait(kSettleMs);  // a window on its way out would be gone by now
     QVERIFY2(reopened, "the reopened window was deleted");
     QVERIFY(reopened->isVisible());
-    QCOMPARE(host_->window(), reopened.data());
+    QCOMPARE(ShownWebWindow(), reopened.data());
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
     QCOMPARE(reports.last().first().toBool(), true);
   }
@@ -340,7 +340,7 @@ class WebWindowTest : public QObject, HostedPages {
   void endedRendererLeavesTheNoteUntilTheNextOpen() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QVERIFY(!StoppedPageNoteOf(*window)->isVisible());

@@ -1,4 +1,4 @@
-#include "ui/web/browser_bounds.h"
+#include "ui/web/page_bounds/browser_bounds.h"
 
 #include <gtest/gtest.h>
 #include <sys/mman.h>

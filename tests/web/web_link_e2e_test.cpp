@@ -28,7 +28,7 @@ constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
 constexpr int kSiteRootLabelY = 476 + 10;
 // A closed web window's helper stays 3 s, for a "WEB" click soon after, then
 // needs a moment to go.
-constexpr auto kRetireGrace = 3s;
+constexpr std::chrono::milliseconds kRetireGrace = 3s;
 constexpr auto kRetired = kRetireGrace + 5s;
 constexpr auto kErrorLineSaid = 10s;
 
@@ -134,8 +134,10 @@ TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelpe
   x_->RequestClose(*window);
   ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
   EXPECT_TRUE(driver_->WaitUntilNoChildren(kRetired)) << "the helper retires after its grace";
-  // Its grace counts from the close at the earliest.
-  EXPECT_GE(std::chrono::steady_clock::now() - closed, kRetireGrace) << "the helper retired before its grace";
+  // Its grace counts from the close at the earliest; Qt's timers may fire up
+  // to a twentieth early.
+  EXPECT_GE(std::chrono::steady_clock::now() - closed, kRetireGrace * 19 / 20)
+      << "the helper retired before its grace";
   ASSERT_TRUE(OpenWebWindow());
   EXPECT_EQ(Helpers().size(), 1u);
 }

@@ -1,12 +1,13 @@
 #include "process_facts.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -104,9 +105,20 @@ bool ProcessRuns(pid_t pid) {
   return stat && stat->Runs();
 }
 
+// A process may end while its file is read: the read then fails (ESRCH),
+// and what was read by then is all there is.
 std::string ReadProcessFile(pid_t pid, std::string_view name) {
-  std::ifstream file(ProcessPath(pid, name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  const int fd = open(ProcessPath(pid, name).c_str(), O_RDONLY | O_CLOEXEC);
+  if (fd < 0) return {};
+  std::string text;
+  char bytes[4096];
+  for (ssize_t count; (count = read(fd, bytes, sizeof bytes)) != 0;) {
+    if (count < 0 && errno == EINTR) continue;
+    if (count < 0) break;
+    text.append(bytes, std::size_t(count));
+  }
+  close(fd);
+  return text;
 }
 
 std::optional<std::int64_t> ResidentBytes(pid_t pid) {

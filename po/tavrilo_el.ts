@@ -81,7 +81,7 @@ Tavrilo, ένα μικρό παιχνίδι λογικής με κελιά τι�
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>δεν είναι δυνατό το άνοιγμα οθόνης: η %1 δεν έχει οριστεί</translation>
+        <translation>δεν είναι δυνατό το άνοιγμα οθόνης: η μεταβλητή %1 δεν έχει οριστεί</translation>
     </message>
 </context>
 <context>

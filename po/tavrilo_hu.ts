@@ -81,7 +81,7 @@ a -display KIJELZŐ és a -style STÍLUS.
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>nem nyitható meg kijelző: a(z) %1 nincs beállítva</translation>
+        <translation>nem nyitható meg kijelző: a(z) %1 változó nincs beállítva</translation>
     </message>
 </context>
 <context>

@@ -81,7 +81,7 @@ Tavrilo는 값 칸이 아래로 내려오는 작은 논리 게임입니다.
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>디스플레이를 열 수 없습니다: %1이(가) 설정되지 않았습니다</translation>
+        <translation>디스플레이를 열 수 없습니다: %1 변수가 설정되지 않았습니다</translation>
     </message>
 </context>
 <context>

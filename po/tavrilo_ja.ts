@@ -89,17 +89,20 @@ Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲーム
     <message>
         <source>Row %1, column %2</source>
         <extracomment>Where a cell of the board sits; rows count from the bottom row, both from 1.</extracomment>
-        <translation>%1 行目、%2 列目</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>%1 ぎょうめ、%2 れつめ</translation>
     </message>
     <message>
         <source>Level number %1 from the top</source>
         <extracomment>One of the five level numbers beside the board, counted from the top, from 1.</extracomment>
-        <translation>上から %1 番目のレベル数</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>うえから %1 ばんめの レベルの すうじ</translation>
     </message>
     <message>
         <source>Tick bar segment %1</source>
         <extracomment>One of the seven segments of the tick bar, from 1.</extracomment>
-        <translation>ティックバー、%1 番目の区画</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>ティックバー、%1 ばんめの くかく</translation>
     </message>
     <message>
         <source>Score</source>
@@ -114,22 +117,26 @@ Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲーム
     <message>
         <source>next: %1</source>
         <extracomment>Said after the cursor&apos;s cell: the caption (%1) of the cell above it, which the next scroll brings down.</extracomment>
-        <translation>次：%1</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>つぎ：%1</translation>
     </message>
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>
         <extracomment>The description of every cell above the bottom row.</extracomment>
-        <translation>行は、カーソルが動く一番下の行から数えます。</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>ぎょうは、カーソルが うごく いちばん したの ぎょうから かぞえます。</translation>
     </message>
     <message>
         <source>Opens the web window.</source>
         <extracomment>The description of the &quot;WEB&quot; label.</extracomment>
-        <translation>Web ウィンドウを開きます。</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>ウェブ ウィンドウを ひらきます。</translation>
     </message>
     <message>
         <source>The board. Click its surface to scroll it at once.</source>
         <extracomment>The description of the board&apos;s frame, which is named by its caption.</extracomment>
-        <translation>盤面です。表面をクリックするとすぐに 1 行流れ落ちます。</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>ばんめんです。ひょうめんを クリックすると、すぐに 1 ぎょう ながれおちます。</translation>
     </message>
     <message>
         <source>Tick bar</source>
@@ -139,7 +146,8 @@ Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲーム
     <message>
         <source>One segment goes at every tick of the clock; the board scrolls when all are gone.</source>
         <extracomment>The description of the tick bar.</extracomment>
-        <translation>時計が刻むたびに区画が 1 つ消え、すべて消えると盤面が 1 行流れ落ちます。</translation>
+        <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
+        <translation>とけいが きざむ たびに くかくが 1 つ きえ、すべて きえると ばんめんが 1 ぎょう ながれおちます。</translation>
     </message>
     <message>
         <source>%1, score %2</source>

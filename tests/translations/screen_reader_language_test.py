@@ -79,7 +79,7 @@ HEARD = {
                 "Puan: {score}", "Tempo çubuğu", "Eylemi tetikler"),
     "el": Heard("el_GR.UTF-8", "Σειρά {row}, στήλη {column}: {caption}", "επόμενο: {caption}",
                 "Βαθμολογία: {score}", "Μπάρα χρόνου", "Triggers the action"),
-    "ja": Heard("ja_JP.UTF-8", "{row} 行目、{column} 列目：{caption}", "次：{caption}",
+    "ja": Heard("ja_JP.UTF-8", "{row} ぎょうめ、{column} れつめ：{caption}", "つぎ：{caption}",
                 "スコア：{score}", "ティックバー", "アクションを実行する"),
     "zh_CN": Heard("zh_CN.UTF-8", "第 {row} 行，第 {column} 列：{caption}", "下一个：{caption}",
                    "分数：{score}", "节拍条", "触发操作"),

@@ -140,7 +140,7 @@ También valen las opciones de todo programa Qt, entre ellas -platform NOMBRE,
     <message>
         <source>One segment goes at every tick of the clock; the board scrolls when all are gone.</source>
         <extracomment>The description of the tick bar.</extracomment>
-        <translation>Con cada golpe del reloj desaparece un segmento; cuando no queda ninguno, el tablero baja.</translation>
+        <translation>Con cada tic del reloj desaparece un segmento; cuando no queda ninguno, el tablero baja.</translation>
     </message>
     <message>
         <source>%1, score %2</source>

@@ -6,7 +6,7 @@
     <message>
         <source>unexpected argument &quot;%1&quot;: the game takes none</source>
         <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
-        <translation>onverwacht argument ‘%1’: het spel neemt er geen</translation>
+        <translation>onverwacht argument ‘%1’: het spel accepteert geen argumenten</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>

@@ -36,8 +36,8 @@ Qt&apos;s options for every Qt program work too, among them -platform NAME,
         <translation>用法：tavrilo [選項]...
 Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
 
-點擊最下面一列的格子即可開始。左右方向鍵移動藍色游標，游標碰到的
-每個格子都會改變分數。關閉視窗即可離開。英文說明頁 tavrilo(6)
+點選最下面一列的格子即可開始。左右方向鍵移動藍色游標，游標碰到的
+每個格子都會改變分數。關閉視窗即可離開。英文手冊頁 tavrilo(6)
 介紹了完整的玩法。
 
   -h, --help     顯示此說明並離開
@@ -128,7 +128,7 @@ Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
     <message>
         <source>The board. Click its surface to scroll it at once.</source>
         <extracomment>The description of the board&apos;s frame, which is named by its caption.</extracomment>
-        <translation>遊戲盤面。點擊其表面可讓它立即下移。</translation>
+        <translation>遊戲盤面。點選其表面可讓它立即下移。</translation>
     </message>
     <message>
         <source>Tick bar</source>
@@ -163,7 +163,7 @@ To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
         <translation>此頁面已被停止：它佔用的電腦資源超出了網頁視窗的允許範圍，或是它的瀏覽器放棄了它。
 
-若要重新載入頁面，請在遊戲視窗中點擊「%1」。</translation>
+若要重新載入頁面，請在遊戲視窗中點選「%1」。</translation>
     </message>
 </context>
 <context>
@@ -181,7 +181,7 @@ To load the page again, click “%1” in the game&apos;s window.</source>
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>
         <extracomment>On the terminal: the web window is gone, and the game plays on.</extracomment>
-        <translation>網頁視窗的瀏覽器當掉了；遊戲繼續進行</translation>
+        <translation>網頁視窗的瀏覽器已崩潰；遊戲繼續進行</translation>
     </message>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>

@@ -15,9 +15,9 @@
 #include "tests/support/x_server.h"
 #include "ui/common/players_language.h"
 #include "ui/main/main_window.h"
-#include "ui/web/browser_environment.h"
-#include "ui/web/stopped_page_note.h"
-#include "ui/web/web_window.h"
+#include "ui/web/helper/browser_environment.h"
+#include "ui/web/window/stopped_page_note.h"
+#include "ui/web/window/web_window.h"
 
 namespace tavrilo {
 namespace {

@@ -6,7 +6,7 @@
     <message>
         <source>unexpected argument &quot;%1&quot;: the game takes none</source>
         <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
-        <translation>uventet argument “%1”: spillet tager ingen</translation>
+        <translation>uventet argument “%1”: spillet tager ingen argumenter</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>

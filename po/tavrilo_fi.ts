@@ -188,7 +188,7 @@ Lataa sivu uudelleen napsauttamalla pelin ikkunassa ”%1”.</translation>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>
         <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
-        <translation>verkkoikkunan selain päättyi tilalla %1; peli jatkuu</translation>
+        <translation>verkkoikkunan selain sulkeutui tilakoodilla %1; peli jatkuu</translation>
     </message>
 </context>
 </TS>

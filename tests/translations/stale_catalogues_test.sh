@@ -11,11 +11,21 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# fresh_copy: the sources and catalogues the update reads, in $scratch/root.
+# The languages the cases spoil; the update of every other one would only
+# take time.
+languages="de fr es sv"
+
+# fresh_copy: the sources and catalogues the update reads, in $scratch/root,
+# with the catalogues of $languages alone.
 fresh_copy() {
   rm -rf "$scratch/root"
-  mkdir "$scratch/root"
-  cp -R "$root/game" "$root/ui" "$root/packaging" "$root/scripts" "$root/po" "$scratch/root/"
+  mkdir "$scratch/root" "$scratch/root/po"
+  cp -R "$root/game" "$root/ui" "$root/packaging" "$root/scripts" "$scratch/root/"
+  cp "$root/po/tavrilo.pot" "$scratch/root/po/"
+  for language in $languages; do
+    cp "$root/po/$language.po" "$root/po/tavrilo_$language.ts" "$scratch/root/po/"
+    echo "$language" >>"$scratch/root/po/LINGUAS"
+  done
 }
 
 # expect_failure CASE CHECK TEXT: the check fails on the spoilt copy and its

@@ -120,7 +120,7 @@ Tavrilo, ένα μικρό παιχνίδι λογικής με κελιά τι�
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>
         <extracomment>The description of every cell above the bottom row.</extracomment>
-        <translation>Οι σειρές μετρούν από την κάτω, όπου κινείται ο δρομέας.</translation>
+        <translation>Οι σειρές μετριούνται από την κάτω σειρά, όπου κινείται ο δρομέας.</translation>
     </message>
     <message>
         <source>Opens the web window.</source>

@@ -81,7 +81,7 @@ También valen las opciones de todo programa Qt, entre ellas -platform NOMBRE,
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>no se puede abrir ninguna pantalla: %1 no está definida</translation>
+        <translation>no se puede abrir ninguna pantalla: la variable %1 no está definida</translation>
     </message>
 </context>
 <context>

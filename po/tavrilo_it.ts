@@ -81,7 +81,7 @@ Valgono anche le opzioni di ogni programma Qt, tra cui -platform NOME,
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>impossibile aprire uno schermo: %1 non è impostata</translation>
+        <translation>impossibile aprire uno schermo: la variabile %1 non è impostata</translation>
     </message>
 </context>
 <context>

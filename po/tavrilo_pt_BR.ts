@@ -81,7 +81,7 @@ As opções de todo programa Qt também funcionam, entre elas -platform NOME,
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>não foi possível abrir uma tela: %1 não está definida</translation>
+        <translation>não foi possível abrir uma tela: a variável %1 não está definida</translation>
     </message>
 </context>
 <context>
@@ -173,12 +173,12 @@ Para carregar a página de novo, clique em “%1” na janela do jogo.</translat
     <message>
         <source>the web window cannot open: no %1 at %2 or %3</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, tavrilo-web) is in none of the places looked in (%2, a list, or %3).</extracomment>
-        <translation>a janela web não pode abrir: não há %1 em %2 nem em %3</translation>
+        <translation>não foi possível abrir a janela web: não há %1 em %2 nem em %3</translation>
     </message>
     <message>
         <source>the web window cannot open: %1: %2</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, a path) cannot start, for the reason %2.</extracomment>
-        <translation>a janela web não pode abrir: %1: %2</translation>
+        <translation>não foi possível abrir a janela web: %1: %2</translation>
     </message>
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>

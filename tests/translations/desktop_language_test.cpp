@@ -135,7 +135,7 @@ const TerminalDesktop kTerminalDesktops[] = {
     TerminalDesktop{"sv", "sv_SE.UTF-8", "Användning: tavrilo [FLAGGA]...",
                     "tavrilo: kan inte öppna någon skärm: DISPLAY är inte satt\n"},
     TerminalDesktop{"da", "da_DK.UTF-8", "Brug: tavrilo [TILVALG]...",
-                    "tavrilo: kan ikke åbne en skærm: DISPLAY er ikke sat\n"},
+                    "tavrilo: kan ikke åbne en skærm: variablen DISPLAY er ikke sat\n"},
     TerminalDesktop{"fi", "fi_FI.UTF-8", "Käyttö: tavrilo [VALITSIN]...",
                     "tavrilo: näyttöä ei voi avata: DISPLAY ei ole asetettu\n"},
     TerminalDesktop{"hu", "hu_HU.UTF-8", "Használat: tavrilo [KAPCSOLÓ]...",

@@ -135,7 +135,7 @@ const Desktop kDesktops[] = {
     {"sv", "sv_SE.UTF-8", "", "sv_SE", false, "Cancel", "Taktstapel", "Rad 1, kolumn 3: +5",
      "Den här sidan stoppades", "”WEB”"},
     {"da", "da_DK.UTF-8", "", "da_DK", true, "Annuller", "Taktbjælke", "Række 1, kolonne 3: +5",
-     "Denne side blev stoppet", "“WEB”"},
+     "Denne side blev stoppet", "»WEB«"},
     {"fi", "fi_FI.UTF-8", "", "fi_FI", true, "Peru", "Tahtipalkki", "Rivi 1, sarake 3: +5",
      "Tämä sivu pysäytettiin", "”WEB”"},
     {"hu", "hu_HU.UTF-8", "", "hu_HU", true, "Mégse", "Ütemsáv", "1. sor, 3. oszlop: +5",

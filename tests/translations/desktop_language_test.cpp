@@ -137,7 +137,7 @@ const TerminalDesktop kTerminalDesktops[] = {
     TerminalDesktop{"da", "da_DK.UTF-8", "Brug: tavrilo [TILVALG]...",
                     "tavrilo: kan ikke åbne en skærm: variablen DISPLAY er ikke sat\n"},
     TerminalDesktop{"fi", "fi_FI.UTF-8", "Käyttö: tavrilo [VALITSIN]...",
-                    "tavrilo: näyttöä ei voi avata: DISPLAY ei ole asetettu\n"},
+                    "tavrilo: näyttöä ei voi avata: muuttujaa DISPLAY ei ole asetettu\n"},
     TerminalDesktop{"hu", "hu_HU.UTF-8", "Használat: tavrilo [KAPCSOLÓ]...",
                     "tavrilo: nem nyitható meg kijelző: a(z) DISPLAY változó nincs beállítva\n"},
     TerminalDesktop{"tr", "tr_TR.UTF-8", "Kullanım: tavrilo [SEÇENEK]...",

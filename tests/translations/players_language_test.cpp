@@ -139,7 +139,7 @@ const Desktop kDesktops[] = {
     {"fi", "fi_FI.UTF-8", "", "fi_FI", true, "Peru", "Tahtipalkki", "Rivi 1, sarake 3: +5",
      "Tämä sivu pysäytettiin", "”WEB”"},
     {"hu", "hu_HU.UTF-8", "", "hu_HU", true, "Mégse", "Ütemsáv", "1. sor, 3. oszlop: +5",
-     "Ez az oldal le lett állítva", "„WEB”"},
+     "Ez az oldal leállt", "„WEB”"},
     {"tr", "tr_TR.UTF-8", "", "tr_TR", true, "İptal", "Tempo çubuğu", "Satır 1, sütun 3: +5",
      "Bu sayfa durduruldu", "“WEB”"},
     {"el", "el_GR.UTF-8", "", "el_GR", false, "Cancel", "Μπάρα χρόνου", "Σειρά 1, στήλη 3: +5",

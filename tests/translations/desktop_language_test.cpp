@@ -141,7 +141,7 @@ const TerminalDesktop kTerminalDesktops[] = {
     TerminalDesktop{"hu", "hu_HU.UTF-8", "Használat: tavrilo [KAPCSOLÓ]...",
                     "tavrilo: nem nyitható meg kijelző: a(z) DISPLAY változó nincs beállítva\n"},
     TerminalDesktop{"tr", "tr_TR.UTF-8", "Kullanım: tavrilo [SEÇENEK]...",
-                    "tavrilo: bir ekran açılamıyor: DISPLAY ayarlanmamış\n"},
+                    "tavrilo: bir ekran açılamıyor: DISPLAY değişkeni ayarlanmamış\n"},
     TerminalDesktop{"el", "el_GR.UTF-8", "Χρήση: tavrilo [ΕΠΙΛΟΓΗ]...",
                     "tavrilo: δεν είναι δυνατό το άνοιγμα οθόνης: η μεταβλητή DISPLAY δεν έχει οριστεί\n"},
     TerminalDesktop{"ja", "ja_JP.UTF-8", "使い方: tavrilo [オプション]...",

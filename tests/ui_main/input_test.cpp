@@ -57,7 +57,7 @@ class InputTest : public QObject {
     QVERIFY(window);
     Click(Probe(*window).Cell(column, 0));
     const Game expected = Predicted(StartedGame(), [&](Game& g) { (void)ClickBottomCell(g, column); });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(ShowsModel(*window));
     QVERIFY(Probe(*window).Cell(column, 0).isHighlighted());
     QVERIFY(Probe(*window).ClockRuns());
@@ -72,7 +72,7 @@ class InputTest : public QObject {
       (void)ClickBottomCell(g, 2);
       (void)ClickBottomCell(g, 5);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Probe(*window).Cell(2, 0).isHighlighted());
     QVERIFY(!Probe(*window).Cell(5, 0).isHighlighted());
   }
@@ -92,7 +92,7 @@ class InputTest : public QObject {
     QVERIFY(window);
     Click(Probe(*window).Frame(), where);
     const Game expected = Predicted(StartedGame(), [](Game& g) { (void)ClickBoardFrame(g); });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(ShowsModel(*window));
     QCOMPARE(Probe(*window).LevelNumber(kLevelNumbers - 1).caption(), QStringLiteral("2"));
     QVERIFY(Probe(*window).Cell(0, 0).isHighlighted());
@@ -129,10 +129,11 @@ class InputTest : public QObject {
     const bool segment = LabelRole(role) == LabelRole::TickSegment;
     TickBarView& bar = Probe(*window).TickBar();
     QWidget& control = segment ? static_cast<QWidget&>(bar) : Probe(*window).Label({LabelRole(role), index});
-    const QPoint centre = segment ? bar.segmentGeometry(index).center() - bar.pos() : control.rect().center();
+    const QPoint centre =
+        segment ? Probe(*window).SegmentGeometry(index).center() - bar.pos() : control.rect().center();
     Click(control, centre);
     QTest::mouseDClick(&control, Qt::LeftButton, Qt::NoModifier, centre);
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
     QVERIFY(!Probe(*window).ClockRuns());
     QCOMPARE(webClicks.count(), 0);
   }
@@ -143,9 +144,9 @@ class InputTest : public QObject {
     (void)Tick(game);  // hides the rightmost tick bar segment
     auto window = ShownWindow(game);
     QVERIFY(window);
-    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
-    Click(Probe(*window).Frame(), Probe(*window).TickBar().segmentGeometry(kTickSegments - 1).center());
-    QCOMPARE(window->game(), Predicted(game, [](Game& g) { (void)ClickBoardFrame(g); }));
+    QVERIFY(!Probe(*window).SegmentShown(kTickSegments - 1));
+    Click(Probe(*window).Frame(), Probe(*window).SegmentGeometry(kTickSegments - 1).center());
+    QCOMPARE(Probe(*window).CurrentGame(), Predicted(game, [](Game& g) { (void)ClickBoardFrame(g); }));
   }
 
   void clickOnLogoOrWindowChangesNothing() {
@@ -154,7 +155,7 @@ class InputTest : public QObject {
     Click(*window, {300, 30});  // the logo
     Click(*window, {5, 5});
     Click(*window, {530, 230});
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   void clickOnWebLabelAsksForTheWebWindow() {
@@ -163,7 +164,7 @@ class InputTest : public QObject {
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
     Click(Probe(*window).WebLink());
     QCOMPARE(webClicks.count(), 1);
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   // A double click as the window system delivers it: press, release, and a
@@ -193,7 +194,7 @@ class InputTest : public QObject {
     Game expected = StartedGame();
     if (control == QLatin1String("frame")) (void)ClickBoardFrame(expected);
     if (control == QLatin1String("cell")) (void)ClickBottomCell(expected, 2);
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(ShowsModel(*window));
   }
 
@@ -204,7 +205,7 @@ class InputTest : public QObject {
     QTest::mouseClick(&cell, Qt::RightButton);
     QTest::mousePress(&cell, Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::mouseRelease(&cell, Qt::LeftButton, Qt::NoModifier, {60, 5});
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   void arrowKeysMoveTheCursor_data() {
@@ -229,7 +230,7 @@ class InputTest : public QObject {
       (void)KeyDown(g);
       ReleaseKey(g, virtualKey);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QCOMPARE(window->windowTitle(), title);
     QVERIFY(ShowsModel(*window));
     const int destination = virtualKey == kVirtualKeyLeft ? 3 : 5;
@@ -255,7 +256,7 @@ class InputTest : public QObject {
       (void)KeyDown(g);
       ReleaseKey(g, kVirtualKeyLeft);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Probe(*window).Cell(1, 0).isHighlighted());
   }
 
@@ -265,10 +266,10 @@ class InputTest : public QObject {
     auto window = ShownWindow(started);
     QVERIFY(window);
     QTest::keyClick(window.get(), Qt::Key_Left);
-    const Game afterLeft = window->game();
+    const Game afterLeft = Probe(*window).CurrentGame();
     QTest::keyClick(window.get(), Qt::Key_A);
     QTest::keyClick(window.get(), Qt::Key_Down);
-    QCOMPARE(window->game(), afterLeft);
+    QCOMPARE(Probe(*window).CurrentGame(), afterLeft);
     QCOMPARE(window->windowTitle(), QStringLiteral("Left"));
   }
 
@@ -289,7 +290,7 @@ class InputTest : public QObject {
       ReleaseKey(g, kVirtualKeyLeft);
       ReleaseKey(g, kVirtualKeyRight);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QCOMPARE(window->windowTitle(), QStringLiteral("Left"));
   }
 
@@ -306,7 +307,7 @@ class InputTest : public QObject {
       PressKey(g, kVirtualKeyRight);
       for (int downs = 0; downs < 5; ++downs) (void)KeyDown(g);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Probe(*window).Cell(1, 0).isHighlighted());  // 4 + 5 columns, wrapped
 
     // Even a flagged release on its own leaves the key down.
@@ -344,7 +345,7 @@ class InputTest : public QObject {
       ReleaseAllKeys(g);
       (void)KeyDown(g);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Probe(*window).Cell(3, 0).isHighlighted());
     SendApplicationState(Qt::ApplicationActive);
   }
@@ -354,7 +355,7 @@ class InputTest : public QObject {
     QVERIFY(window);
     ReleaseKey(*window, Qt::Key_Right);
     ReleaseKey(*window, Qt::Key_Left);
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
     PressKey(*window, Qt::Key_Left);
     ReleaseKey(*window, Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_A);
@@ -363,7 +364,7 @@ class InputTest : public QObject {
       (void)KeyDown(g);
       (void)KeyDown(g);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     ReleaseKey(*window, Qt::Key_Left);
   }
 
@@ -406,13 +407,13 @@ class InputTest : public QObject {
     const int paintsBefore = labelPaints();
     std::vector<LabelShows> shownBefore;
     for (const LabelView* label : labels) shownBefore.push_back(label->shown());
-    const Scene sceneBefore = SceneOf(window->game());
+    const Scene sceneBefore = SceneOf(Probe(*window).CurrentGame());
     Click(Probe(*window).Frame(), {10, 60});
     QTest::qWait(20);
     int changed = 0;
     for (std::size_t n = 0; n < labels.size(); ++n) changed += labels[n]->shown() != shownBefore[n] ? 1 : 0;
     // What changed is what the scene says changed: cells, score, levels.
-    const Scene sceneAfter = SceneOf(window->game());
+    const Scene sceneAfter = SceneOf(Probe(*window).CurrentGame());
     int sceneChanged = sceneAfter.score != sceneBefore.score ? 1 : 0;
     for (int level = 0; level < kLevelNumbers; ++level) {
       sceneChanged += sceneAfter.levels[level] != sceneBefore.levels[level] ? 1 : 0;

@@ -41,7 +41,6 @@ class LabelView final : public QWidget {
   LabelPlace place() const { return look_.place; }
   const QString& caption() const { return caption_; }
   const LabelShows& shown() const { return shown_; }
-  bool isOpaque() const { return look_.opaque; }
   bool isHighlighted() const { return shown_.backColour == kHighlightColour; }
 
  signals:

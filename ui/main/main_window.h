@@ -20,6 +20,10 @@ class LabelView;
 class PictureView;
 class TickBarView;
 
+namespace testing {
+class MainWindowProbe;
+}
+
 // The main window: a thin view of the game. It feeds the game the player's
 // clicks, keys and the clock's ticks and, after each, paints the game's
 // scene.
@@ -32,8 +36,6 @@ class MainWindow final : public QWidget {
   // Shows a game that has already started (and perhaps been played).
   explicit MainWindow(Game startedGame, QWidget* parent = nullptr);
   ~MainWindow() override;
-
-  const Game& game() const { return game_; }
 
  signals:
   void webLinkClicked();
@@ -49,6 +51,8 @@ class MainWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class testing::MainWindowProbe;
+
   enum class EventKind { Load, Tick, Key, Click };
 
   void BuildControls();

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "frame_view.h"
-#include "game/game_state.h"
+#include "game/game_fields.h"
 #include "game/scene.h"
 #include "label_view.h"
 #include "screen_reader_words.h"

@@ -13,7 +13,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 
-#include "ui/main/screen_reader_words.h"
+#include "ui/main/accessibility/screen_reader_words.h"
 #ifdef TAVRILO_WITH_WEB_WINDOW
 #include "ui/web/stopped_page_note.h"
 #endif

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "tests/reliability/view_invariants.h"
-#include "ui/main/main_window_accessibility.h"
+#include "ui/main/accessibility/label_accessible.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +11,17 @@
 #include "game/game.h"
 #include "game/scene.h"
 #include "game_clock.h"
+#include "label_view.h"
 #include "main_window_artwork.h"
 
 namespace tavrilo {
 
 class FrameView;
 class KeyStateFeeder;
-class LabelView;
 class PictureView;
+class ScreenReaderAnnouncer;
 class TickBarView;
+class WindowAccessibility;
 
 namespace testing {
 class MainWindowProbe;
@@ -75,7 +78,7 @@ class MainWindow final : public QWidget {
 
   Game game_;
   MainWindowArtwork artwork_;
-  std::array<std::array<LabelView*, kColumns>, kShownRows> cells_{};
+  CellLabels cells_{};
   std::array<LabelView*, kLevelNumbers> levelNumbers_{};
   TickBarView* tickBar_ = nullptr;
   LabelView* score_ = nullptr;
@@ -84,6 +87,8 @@ class MainWindow final : public QWidget {
   PictureView* image_ = nullptr;
   GameClock* clock_ = nullptr;
   KeyStateFeeder* keyStateFeeder_ = nullptr;
+  ScreenReaderAnnouncer* announcer_ = nullptr;
+  std::unique_ptr<WindowAccessibility> accessibility_;
   std::string shownTitle_;
   std::vector<LabelView*> captionsChanged_;
   std::vector<LabelView*> highlightsChanged_;

@@ -97,11 +97,13 @@ void GameClock::TakeKernelTick() {
 
 void GameClock::TakeTick() {
   if (!schedule_.running()) return;
-  if (TickSchedule::Clock::now() < schedule_.nextDue()) {
+  const TickSchedule::TimePoint now = TickSchedule::Clock::now();
+  // Qt's timer may wake the loop a little before the tick is due.
+  if (now < schedule_.nextDue()) {
     Arm();
     return;
   }
-  schedule_.TickTaken(TickSchedule::Clock::now());
+  schedule_.TickTaken(now);
   Arm();
   emit ticked();
 }

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "frame_accessible.h"
 #include "label_accessible.h"

@@ -16,13 +16,16 @@ failures=0
 no_gtest="-DCMAKE_DISABLE_FIND_PACKAGE_GTest=ON"
 no_qt_test="-DCMAKE_DISABLE_FIND_PACKAGE_Qt6Test=ON"
 no_benchmark="-DCMAKE_DISABLE_FIND_PACKAGE_benchmark=ON"
+tests_off="-- Tests are off: GoogleTest or Qt Test is missing (-DTAVRILO_BUILD_TESTS=ON requires them)"
+benchmarks_off="-- Benchmarks are off: Google Benchmark is missing (-DTAVRILO_BUILD_BENCHMARKS=ON requires it)"
 
 fail() {
   echo "FAIL: $case_name: $1" >&2
   failures=$((failures + 1))
 }
 
-# configure NAME ARGS...: configures a build of its own; its output is in
+# configure NAME ARGS...: configures a build of its own, without the web
+# helper, which would take longest to build; its output is in
 # $scratch/NAME.log and its status in $status.
 configure() {
   case_name="$1"
@@ -47,12 +50,8 @@ expect_configured_without_tests() {
 
 expect_failed_configure() {
   [ "$status" -ne 0 ] || fail "the configure passed without the framework asked for"
-  [ "$(lines "-- Tests are off: GoogleTest or Qt Test is missing (-DTAVRILO_BUILD_TESTS=ON requires them)")" = 0 ] ||
-    fail "it said the tests were off, and went on"
+  [ "$(lines "$tests_off")" = 0 ] || fail "it said the tests were off, and went on"
 }
-
-tests_off="-- Tests are off: GoogleTest or Qt Test is missing (-DTAVRILO_BUILD_TESTS=ON requires them)"
-benchmarks_off="-- Benchmarks are off: Google Benchmark is missing (-DTAVRILO_BUILD_BENCHMARKS=ON requires it)"
 
 # No GoogleTest, no Google Benchmark: the game alone, built and installed.
 configure bare "$no_gtest" "$no_benchmark" -DCMAKE_BUILD_TYPE=Debug

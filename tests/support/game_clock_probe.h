@@ -27,7 +27,7 @@ class GameClockProbe {
   TickSchedule::TimePoint LastDue() const { return clock_.schedule_.lastDue(); }
 
   // Whether the kernel's timer wakes the clock, not Qt's.
-  bool KeepsKernelTime() const { return clock_.qtTimer_ == nullptr; }
+  bool KeepsKernelTime() const { return clock_.timerFd_ >= 0; }
 
  private:
   const GameClock& clock_;

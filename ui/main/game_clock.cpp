@@ -29,7 +29,7 @@ timespec AsTimespec(TickSchedule::TimePoint due) {
 GameClock::GameClock(QObject* parent) : QObject(parent) {
   timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
   if (timerFd_ < 0) {
-    KeepTimeWithQtTimer(errno);
+    GiveUpKernelTimer(errno);
     return;
   }
   expiry_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
@@ -54,39 +54,40 @@ void GameClock::Follow(int paceMs, bool running) {
 
 // A stopped clock is disarmed: an idle game is never woken.
 void GameClock::Arm() {
-  if (qtTimer_) {
-    ArmQtTimer();
-    return;
+  if (timerFd_ >= 0) {
+    itimerspec when{};
+    if (schedule_.running()) when.it_value = AsTimespec(schedule_.nextDue());
+    if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return;
+    GiveUpKernelTimer(errno);
   }
-  itimerspec when{};
-  if (schedule_.running()) when.it_value = AsTimespec(schedule_.nextDue());
-  if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return;
-  KeepTimeWithQtTimer(errno);
   ArmQtTimer();
 }
 
-// Rounded up to the millisecond, so that no tick comes before it is due.
-void GameClock::ArmQtTimer() {
-  qtTimer_->stop();
-  if (!schedule_.running()) return;
-  const auto left = schedule_.nextDue() - TickSchedule::Clock::now();
-  const auto wait =
-      std::max(std::chrono::ceil<std::chrono::milliseconds>(left), std::chrono::milliseconds(0));
-  qtTimer_->start(wait);
-}
-
-void GameClock::KeepTimeWithQtTimer(int error) {
+void GameClock::GiveUpKernelTimer(int error) {
   qWarning("tavrilo: the game clock keeps time with Qt's timer, the kernel's failed: %s",
            std::strerror(error));
   delete expiry_;
   expiry_ = nullptr;
   if (timerFd_ >= 0) close(timerFd_);
   timerFd_ = -1;
-  qtTimer_ = new QTimer(this);
-  qtTimer_->setSingleShot(true);
-  // A coarse timer may fire before the tick is due.
-  qtTimer_->setTimerType(Qt::PreciseTimer);
-  connect(qtTimer_, &QTimer::timeout, this, &GameClock::TakeTick);
+}
+
+// Made when first armed. Its wait is rounded up to the millisecond, so that
+// no tick comes before it is due.
+void GameClock::ArmQtTimer() {
+  if (!qtTimer_) {
+    qtTimer_ = new QTimer(this);
+    qtTimer_->setSingleShot(true);
+    // A coarse timer may fire before the tick is due.
+    qtTimer_->setTimerType(Qt::PreciseTimer);
+    connect(qtTimer_, &QTimer::timeout, this, &GameClock::TakeTick);
+  }
+  qtTimer_->stop();
+  if (!schedule_.running()) return;
+  const auto left = schedule_.nextDue() - TickSchedule::Clock::now();
+  const auto wait =
+      std::max(std::chrono::ceil<std::chrono::milliseconds>(left), std::chrono::milliseconds(0));
+  qtTimer_->start(wait);
 }
 
 void GameClock::TakeKernelTick() {

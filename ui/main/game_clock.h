@@ -40,8 +40,8 @@ class GameClock final : public QObject {
   friend class testing::GameClockProbe;
 
   void Arm();
+  void GiveUpKernelTimer(int error);
   void ArmQtTimer();
-  void KeepTimeWithQtTimer(int error);
   void TakeKernelTick();
   void TakeTick();
 

@@ -12,7 +12,7 @@
 #include "game/colour.h"
 #include "game/game.h"
 #include "game/scene.h"
-#include "tests/support/game_clock_probe.h"
+#include "game_clock_probe.h"
 #include "ui/main/frame_view.h"
 #include "ui/main/game_clock.h"
 #include "ui/main/label_view.h"

@@ -4,13 +4,6 @@
 
 namespace tavrilo {
 
-// Moves the board down a row, deals a new incoming row, highlights and
-// applies the cell now under the cursor.
-Outcome ScrollStep(Game& game);
-
-// The scoring that ends a scroll step.
-Outcome ScoreAfterScroll(Game& game);
-
 // One tick of the game clock: every eighth tick scrolls, and above 2500 points the
 // pace swings between fast and slow.
 Outcome ClockTick(Game& game);

@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/main/screen_reader_words.h"
+#include "ui/main/accessibility/screen_reader_words.h"
 #ifdef TAVRILO_WITH_WEB_WINDOW
 #include "ui/web/window/stopped_page_note.h"
 #endif
@@ -135,11 +135,11 @@ const Desktop kDesktops[] = {
     {"sv", "sv_SE.UTF-8", "", "sv_SE", false, "Cancel", "Taktstapel", "Rad 1, kolumn 3: +5",
      "Den här sidan stoppades", "”WEB”"},
     {"da", "da_DK.UTF-8", "", "da_DK", true, "Annuller", "Taktbjælke", "Række 1, kolonne 3: +5",
-     "Denne side blev stoppet", "“WEB”"},
+     "Denne side blev stoppet", "»WEB«"},
     {"fi", "fi_FI.UTF-8", "", "fi_FI", true, "Peru", "Tahtipalkki", "Rivi 1, sarake 3: +5",
      "Tämä sivu pysäytettiin", "”WEB”"},
     {"hu", "hu_HU.UTF-8", "", "hu_HU", true, "Mégse", "Ütemsáv", "1. sor, 3. oszlop: +5",
-     "Ez az oldal le lett állítva", "„WEB”"},
+     "Ez az oldal leállt", "„WEB”"},
     {"tr", "tr_TR.UTF-8", "", "tr_TR", true, "İptal", "Tempo çubuğu", "Satır 1, sütun 3: +5",
      "Bu sayfa durduruldu", "“WEB”"},
     {"el", "el_GR.UTF-8", "", "el_GR", false, "Cancel", "Μπάρα χρόνου", "Σειρά 1, στήλη 3: +5",

@@ -9,7 +9,6 @@ namespace tavrilo {
 
 namespace {
 constexpr int kGeneratedCodeCount = 20;
-constexpr std::int64_t kHardModeScore = 4000;
 }  // namespace
 
 CellCode GenerateCode(GameRandom& random) {

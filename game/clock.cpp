@@ -7,12 +7,6 @@
 namespace tavrilo {
 
 namespace {
-constexpr int kTicksPerScroll = 8;
-constexpr std::int64_t kSwingScore = 2500;
-constexpr int kSwingStepMs = 50;
-constexpr int kLowerTurnMs = 100;
-constexpr int kUpperTurnMs = 500;
-constexpr int kBasePaceMs = 500;
 
 void SwingPace(Game& game) {
   game.paceMs += game.swing == PaceSwing::Faster ? -kSwingStepMs : kSwingStepMs;

@@ -4,6 +4,17 @@
 
 namespace tavrilo {
 
+// The clock as the player meets it (the game's guide says so too).
+inline constexpr int kTicksPerScroll = 8;
+inline constexpr std::int64_t kSwingScore = 2500;
+inline constexpr int kSwingStepMs = 50;
+inline constexpr int kLowerTurnMs = 100;
+inline constexpr int kUpperTurnMs = 500;
+inline constexpr int kBasePaceMs = 500;
+// The pace swings between these: it turns once past a turn.
+inline constexpr int kFastestSwingMs = kLowerTurnMs - kSwingStepMs;
+inline constexpr int kSlowestSwingMs = kUpperTurnMs + kSwingStepMs;
+
 // Moves the board down a row, deals a new incoming row, highlights and
 // applies the cell now under the cursor.
 Outcome ScrollStep(Game& game);

@@ -20,6 +20,7 @@
 #include "ui/web/link/web_link_protocol.h"
 #include "ui/web/prompt_end.h"
 #include "ui/web/scene_graph_choice.h"
+#include "ui/web/site/game_site.h"
 #include "ui/web/web_window_host.h"
 
 namespace {
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
   // game's window class (ICCCM's resource name, then the class name), on
   // Wayland by the game's desktop file name.
   if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
+  tavrilo::RegisterGameSiteScheme();
   QApplication app(argc, argv);
   noDisplay.reset();
   home.RemoveAtExit();

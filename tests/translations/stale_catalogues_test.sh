@@ -40,6 +40,27 @@ CODE
 expect_failure "words new in the code" catalogues_up_to_date.sh \
   "po/tavrilo_de.ts is out of date with the sources:"
 
+# The guide's words go to the site's catalogues, which only the web
+# window's helper carries, and never to the game's own.
+fresh_copy
+cat >"$scratch/root/ui/web/site/new_words.cpp" <<'CODE'
+#include "ui/web/site/site_words.h"
+QString NewWords(const tavrilo::SiteWords& words) { return words.translate("GuidePage", "A rule nobody has translated yet"); }
+CODE
+expect_failure "words new in the guide" catalogues_up_to_date.sh \
+  "po/tavrilo_site_fr.ts is out of date with the sources:"
+if grep -q -F "po/tavrilo_de.ts" "$scratch/report"; then
+  echo "FAIL: the guide's words reached the game's own catalogue:"
+  sed 's/^/  /' "$scratch/report"
+  failures=$((failures + 1))
+fi
+
+fresh_copy
+sed -i '0,/<translation>[^<]/s|<translation>[^<]*</translation>|<translation type="unfinished"></translation>|' \
+  "$scratch/root/po/tavrilo_site_de.ts"
+expect_failure "an untranslated entry of the guide" catalogues_complete.sh \
+  "po/tavrilo_site_de.ts has no finished translation of:"
+
 fresh_copy
 sed -i 's|</TS>|<context><name>Tavrilo</name><message><source>Words the code dropped</source><translation>Weg</translation></message></context></TS>|' \
   "$scratch/root/po/tavrilo_fr.ts"

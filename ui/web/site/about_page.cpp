@@ -1,10 +1,10 @@
-#include "ui/web/site/about_page.h"
+#include "about_page.h"
 
 #include <QFile>
 
-#include "ui/web/site/site_page.h"
-#include "ui/web/site/site_settings.h"
-#include "ui/web/site/site_words.h"
+#include "site_page.h"
+#include "site_settings.h"
+#include "site_words.h"
 
 namespace tavrilo {
 

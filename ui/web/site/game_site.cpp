@@ -1,12 +1,12 @@
-#include "ui/web/site/game_site.h"
+#include "game_site.h"
 
 #include <QUrl>
 #include <QWebEngineProfile>
 #include <QWebEngineUrlScheme>
 
+#include "site_scheme_handler.h"
+#include "site_settings.h"
 #include "ui/common/players_language.h"
-#include "ui/web/site/site_scheme_handler.h"
-#include "ui/web/site/site_settings.h"
 
 namespace tavrilo {
 

@@ -1,4 +1,4 @@
-#include "ui/web/site/guide_page.h"
+#include "guide_page.h"
 
 #include <QCoreApplication>
 #include <QList>
@@ -9,8 +9,8 @@
 #include "game/clock.h"
 #include "game/game.h"
 #include "game/game_state.h"
-#include "ui/web/site/site_page.h"
-#include "ui/web/site/site_words.h"
+#include "site_page.h"
+#include "site_words.h"
 
 namespace tavrilo {
 

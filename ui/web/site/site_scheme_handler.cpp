@@ -1,12 +1,12 @@
-#include "ui/web/site/site_scheme_handler.h"
+#include "site_scheme_handler.h"
 
 #include <QBuffer>
 #include <QUrl>
 #include <QWebEngineUrlRequestJob>
 
-#include "ui/web/site/about_page.h"
-#include "ui/web/site/guide_page.h"
-#include "ui/web/site/site_settings.h"
+#include "about_page.h"
+#include "guide_page.h"
+#include "site_settings.h"
 
 namespace tavrilo {
 

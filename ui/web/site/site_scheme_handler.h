@@ -2,7 +2,7 @@
 
 #include <QWebEngineUrlSchemeHandler>
 
-#include "ui/web/site/site_words.h"
+#include "site_words.h"
 
 namespace tavrilo {
 

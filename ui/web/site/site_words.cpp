@@ -1,4 +1,4 @@
-#include "ui/web/site/site_words.h"
+#include "site_words.h"
 
 #include <QFileInfo>
 #include <QLocale>

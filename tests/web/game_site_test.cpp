@@ -21,7 +21,6 @@
 #include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
 #include "ui/web/helper/browser_environment.h"
-#include "ui/web/site/site_settings.h"
 #include "ui/web/helper/web_window_host.h"
 
 namespace tavrilo {

@@ -5,6 +5,9 @@
 // language the game speaks. The web window shows them unless the build
 // names other addresses. Pages from the web cannot reach them.
 
+// The site's two addresses and the build's settings it shows.
+#include "site_settings.h"
+
 class QWebEngineProfile;
 
 namespace tavrilo {

@@ -247,14 +247,14 @@ class GameSiteTest : public QObject {
   }
 
  private:
-  QWebEngineView* Browser() { return BrowserOf(*host_->window()); }
+  QWebEngineView* Browser() { return BrowserOf(*ShownWebWindow()); }
 
   void OpenWithWeb() {
     host_->OpenWebWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(host_->window()));
+    QVERIFY(ShownWebWindow() && QTest::qWaitForWindowExposed(ShownWebWindow()));
   }
 
-  void ClickSiteRoot() { QTest::mouseClick(SiteRootLinkOf(*host_->window()), Qt::LeftButton); }
+  void ClickSiteRoot() { QTest::mouseClick(SiteRootLinkOf(*ShownWebWindow()), Qt::LeftButton); }
 
   bool WaitForTitle(const QString& title) {
     return QTest::qWaitFor([&] { return Browser()->title() == title && !Loading(); }, kPageTimeoutMs);

@@ -7,10 +7,6 @@
 
 namespace tavrilo {
 
-namespace {
-constexpr std::int64_t kHardModeScore = 4000;
-}  // namespace
-
 CellCode GenerateCode(GameRandom& random) {
   const double value = static_cast<double>(random.Next());
   return static_cast<CellCode>(std::floor(value * kHighestCellCode + 1));

@@ -5,12 +5,6 @@
 namespace tavrilo {
 
 namespace {
-constexpr int kTicksPerScroll = 8;
-constexpr std::int64_t kSwingScore = 2500;
-constexpr int kSwingStepMs = 50;
-constexpr int kLowerTurnMs = 100;
-// The swing's own turn: that it equals the start pace is chance.
-constexpr int kUpperTurnMs = 500;
 
 void SwingPace(Game& game) {
   game.paceMs += game.swing == PaceSwing::Faster ? -kSwingStepMs : kSwingStepMs;

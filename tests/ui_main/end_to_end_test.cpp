@@ -137,11 +137,9 @@ class EndToEndTest : public QObject {
   // the running clock again and again must not hold its ticks back.
   void heldArrowKeyRepeatsAndTheClockGoesOn() {
     const int column = SafeColumnForClickAndRight();
-    QVERIFY(game_->ClickBottomCell(column));
-    QVERIFY(game_->desktop().KeyDown("Right"));
-    QTest::qWait(kHoldMs);
-    QVERIFY(game_->desktop().KeyUp("Right"));
-    // Holding that long gives at least two ticks and several repeats.
+    // Holding that long gives at least two ticks and several repeats. Worked
+    // out before the click: the clock runs from then, and its eighth tick
+    // scrolls away what any of these would show.
     constexpr int kFewestTicks = 2;
     constexpr int kFewestMoves = 2;
     std::vector<Prediction> predictions;
@@ -154,6 +152,10 @@ class EndToEndTest : public QObject {
       ReleaseKey(predicted, kVirtualKeyRight);
       if (going) Predict(predicted, kFewestTicks, WindowSize(), predictions);
     }
+    QVERIFY(game_->ClickBottomCell(column));
+    QVERIFY(game_->desktop().KeyDown("Right"));
+    QTest::qWait(kHoldMs);
+    QVERIFY(game_->desktop().KeyUp("Right"));
     QImage screen;
     const bool shown = WaitUntil("the screen to show repeated moves and a clock that went on", kSettle, [&] {
       screen = Screen();

@@ -30,6 +30,7 @@ enum class WebHelper {
   Missing,               // no helper where the game looks for it
   CrashingAtStart,       // a helper that crashes as soon as it starts
   UnreachableGuidePage,  // the real helper, with a guide page nobody answers
+  WithoutItsPipe,        // the real helper with its input closed: it cannot take the game's pipe
 };
 
 class RealGame {

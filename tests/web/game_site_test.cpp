@@ -21,7 +21,6 @@
 #include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
 #include "ui/web/helper/browser_environment.h"
-#include "ui/web/site/site_settings.h"
 #include "ui/web/helper/web_window_host.h"
 
 namespace tavrilo {
@@ -248,14 +247,14 @@ class GameSiteTest : public QObject {
   }
 
  private:
-  QWebEngineView* Browser() { return BrowserOf(*host_->window()); }
+  QWebEngineView* Browser() { return BrowserOf(*ShownWebWindow()); }
 
   void OpenWithWeb() {
     host_->OpenWebWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(host_->window()));
+    QVERIFY(ShownWebWindow() && QTest::qWaitForWindowExposed(ShownWebWindow()));
   }
 
-  void ClickSiteRoot() { QTest::mouseClick(SiteRootLinkOf(*host_->window()), Qt::LeftButton); }
+  void ClickSiteRoot() { QTest::mouseClick(SiteRootLinkOf(*ShownWebWindow()), Qt::LeftButton); }
 
   bool WaitForTitle(const QString& title) {
     return QTest::qWaitFor([&] { return Browser()->title() == title && !Loading(); }, kPageTimeoutMs);

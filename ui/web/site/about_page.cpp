@@ -1,6 +1,8 @@
 #include "about_page.h"
 
 #include <QFile>
+#include <QRegularExpression>
+#include <QStringList>
 
 #include "site_page.h"
 #include "site_settings.h"
@@ -22,15 +24,24 @@ QString VersionSection(const SiteWords& words) {
                  Paragraph(words.translate("AboutPage", "This is Tavrilo %1.").arg(Setting(kGameVersion))));
 }
 
+// The text is kept as Debian's copyright file wants it: a line of "." between
+// paragraphs. Its lines are joined here, so that they wrap to the window.
+QString LicenceText() {
+  QFile file(QString::fromLatin1(kLicenceText));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  QString paragraphs;
+  const QStringList blocks = QString::fromUtf8(file.readAll())
+                                 .split(QRegularExpression(QStringLiteral("\\n\\.\\n")), Qt::SkipEmptyParts);
+  for (const QString& block : blocks) paragraphs += Paragraph(block.simplified());
+  return QStringLiteral("<div class=\"licence\" lang=\"en\" dir=\"ltr\">\n%1</div>\n").arg(paragraphs);
+}
+
 QString LicenceSection(const SiteWords& words) {
   QString content =
       //: %1 names the licence, as SPDX writes it: MIT, GPL-3.0-or-later, ...
       Paragraph(words.translate("AboutPage", "Tavrilo comes to you under this licence: %1.")
                     .arg(Setting(kGameLicence)));
-  QFile text(QString::fromLatin1(kLicenceText));
-  if (text.open(QIODevice::ReadOnly))
-    content += QStringLiteral("<pre class=\"licence\" lang=\"en\" dir=\"ltr\">%1</pre>\n")
-                   .arg(Escaped(QString::fromUtf8(text.readAll())));
+  content += LicenceText();
   return Section(QStringLiteral("licence"), words.translate("AboutPage", "Licence"), content);
 }
 

@@ -30,6 +30,4 @@ void InstallGameSite(QWebEngineProfile& profile) {
   profile.installUrlSchemeHandler(SchemeName(), new SiteSchemeHandler(words, &profile));
 }
 
-bool IsGameSiteAddress(const QUrl& address) { return address.scheme().toLatin1() == SchemeName(); }
-
 }  // namespace tavrilo

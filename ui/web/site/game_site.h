@@ -5,7 +5,9 @@
 // language the game speaks. The web window shows them unless the build
 // names other addresses. Pages from the web cannot reach them.
 
-class QUrl;
+// The site's two addresses and the build's settings it shows.
+#include "site_settings.h"
+
 class QWebEngineProfile;
 
 namespace tavrilo {
@@ -16,8 +18,5 @@ void RegisterGameSiteScheme();
 // Serves the site to the profile's pages, in the language of the game's
 // catalogue for the desktop.
 void InstallGameSite(QWebEngineProfile& profile);
-
-// Whether an address is one of the site's.
-bool IsGameSiteAddress(const QUrl& address);
 
 }  // namespace tavrilo

@@ -35,7 +35,14 @@ bool FromTheSiteOrTheWindow(const QUrl& initiator) {
 }  // namespace
 
 SiteSchemeHandler::SiteSchemeHandler(const SiteWords& words, QObject* parent)
-    : QWebEngineUrlSchemeHandler(parent), guidePage_(GuidePage(words)), aboutPage_(AboutPage(words)) {}
+    : QWebEngineUrlSchemeHandler(parent), words_(words) {}
+
+const QByteArray& SiteSchemeHandler::Page(const char* address) {
+  const bool guide = address == kGameSiteGuideAddress;
+  QByteArray& page = guide ? guidePage_ : aboutPage_;
+  if (page.isEmpty()) page = guide ? GuidePage(words_) : AboutPage(words_);
+  return page;
+}
 
 void SiteSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
   if (job->requestMethod() != "GET" || !FromTheSiteOrTheWindow(job->initiator())) {
@@ -43,16 +50,16 @@ void SiteSchemeHandler::requestStarted(QWebEngineUrlRequestJob* job) {
     return;
   }
   const QUrl address = job->requestUrl();
-  const QByteArray* page = SameAddress(address, kGameSiteGuideAddress)   ? &guidePage_
-                           : SameAddress(address, kGameSiteAboutAddress) ? &aboutPage_
-                                                                         : nullptr;
+  const char* page = SameAddress(address, kGameSiteGuideAddress)   ? kGameSiteGuideAddress
+                     : SameAddress(address, kGameSiteAboutAddress) ? kGameSiteAboutAddress
+                                                                   : nullptr;
   if (!page) {
     job->fail(QWebEngineUrlRequestJob::UrlNotFound);
     return;
   }
   // The job owns the reply and deletes it with itself.
   auto* reply = new QBuffer(job);
-  reply->setData(*page);
+  reply->setData(Page(page));
   reply->open(QIODevice::ReadOnly);
   job->reply(kPageType, reply);
 }

@@ -6,8 +6,8 @@
 
 namespace tavrilo {
 
-// Answers the site's two addresses with their pages, written once in the
-// words given; every other address of the scheme is not found. A request
+// Answers the site's two addresses with their pages, each written in the
+// words given when it is first asked for; every other address of the scheme is not found. A request
 // that a page of another scheme makes, or one that is no plain GET, is
 // refused.
 class SiteSchemeHandler : public QWebEngineUrlSchemeHandler {
@@ -19,6 +19,9 @@ class SiteSchemeHandler : public QWebEngineUrlSchemeHandler {
   void requestStarted(QWebEngineUrlRequestJob* job) override;
 
  private:
+  const QByteArray& Page(const char* address);
+
+  SiteWords words_;
   QByteArray guidePage_;
   QByteArray aboutPage_;
 };

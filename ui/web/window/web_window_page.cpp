@@ -2,8 +2,7 @@
 
 #include <QWebEngineSettings>
 
-#include "ui/web/page_bounds/browser_bounds.h"
-#include "ui/web/page_bounds/navigation_limiter.h"
+#include "ui/web/page_bounds/page_bounds.h"
 
 namespace tavrilo {
 

@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Intet bevæger sig, før du klikker på et felt i den nederste række. Det felt bliver blåt og bliver din markør, det tæller med det samme, og uret starter.</translation>
+        <translation>Intet bevæger sig, før du klikker på et felt i den nederste række. Det felt farves blåt og bliver din markør, det tæller med det samme, og uret starter.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Τίποτα δεν κινείται μέχρι να κάνετε κλικ σε ένα κελί της κάτω σειράς. Εκείνο το κελί γίνεται μπλε και γίνεται ο δρομέας σας, μετράει αμέσως, και το ρολόι ξεκινά.</translation>
+        <translation>Τίποτα δεν κινείται μέχρι να κάνετε κλικ σε ένα κελί της κάτω σειράς. Εκείνο το κελί βάφεται μπλε και γίνεται ο δρομέας σας, μετράει αμέσως, και το ρολόι ξεκινά.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Mikään ei liiku, ennen kuin napsautat alimman rivin ruutua. Siitä ruudusta tulee sininen ja siitä tulee kohdistimesi, se lasketaan heti, ja kello käynnistyy.</translation>
+        <translation>Mikään ei liiku, ennen kuin napsautat alimman rivin ruutua. Ruutu muuttuu siniseksi ja siitä tulee kohdistimesi, se lasketaan heti, ja kello käynnistyy.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Nulla si muove finché non si fa clic su una casella della riga in basso. Quella casella diventa blu e diventa il cursore, conta subito, e l&apos;orologio parte.</translation>
+        <translation>Nulla si muove finché non si fa clic su una casella della riga in basso. Quella casella si colora di blu e diventa il cursore, conta subito, e l&apos;orologio parte.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>The game can be followed by ear with a screen reader such as Orca. The focus sits on the bottom cell under the cursor, read as a button with the cell that comes next onto it.</source>
-        <translation>Il gioco si può seguire a orecchio con un lettore di schermo come Orca. Il focus sta sulla casella in basso sotto il cursore, letta come un pulsante insieme alla casella che vi scenderà subito dopo.</translation>
+        <translation>Il gioco si può seguire a orecchio con un lettore di schermo come Orca. Il focus sta sulla casella in basso sotto il cursore, letta come un pulsante insieme alla casella che vi scenderà con la prossima discesa.</translation>
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>

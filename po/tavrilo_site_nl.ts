@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Niets beweegt totdat u op een vakje van de onderste rij klikt. Dat vakje wordt blauw en wordt uw cursor, het telt meteen, en de klok begint te lopen.</translation>
+        <translation>Niets beweegt totdat u op een vakje van de onderste rij klikt. Dat vakje kleurt blauw en wordt uw cursor, het telt meteen, en de klok begint te lopen.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Późniejsze kliknięcie innego dolnego pola przenosi tam kursor, ale go nie liczy: niebieski kolor zostaje, gdzie był, aż do następnego przesunięcia planszy, które podświetla nową kolumnę i liczy jej pole.</translation>
+        <translation>Późniejsze kliknięcie innego dolnego pola przenosi tam kursor, ale nie liczy tego pola: niebieski kolor zostaje, gdzie był, aż do następnego przesunięcia planszy, które podświetla nową kolumnę i liczy jej pole.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>

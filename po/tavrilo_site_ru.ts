@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Ничего не движется, пока вы не щёлкнете клетку нижнего ряда. Эта клетка становится синей и становится вашим курсором, сразу срабатывает, и часы начинают идти.</translation>
+        <translation>Ничего не движется, пока вы не щёлкнете клетку нижнего ряда. Эта клетка становится синей и превращается в ваш курсор, сразу срабатывает, и часы начинают идти.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

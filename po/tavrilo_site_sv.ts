@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Ingenting rör sig förrän du klickar på en ruta i nedersta raden. Den rutan blir blå och blir din markör, den räknas direkt, och klockan startar.</translation>
+        <translation>Ingenting rör sig förrän du klickar på en ruta i nedersta raden. Den rutan färgas blå och blir din markör, den räknas direkt, och klockan startar.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

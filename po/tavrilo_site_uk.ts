@@ -111,7 +111,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Ніщо не рухається, доки ви не клацнете клітинку нижнього ряду. Ця клітинка стає синьою і стає вашим курсором, одразу спрацьовує, і годинник починає йти.</translation>
+        <translation>Ніщо не рухається, доки ви не клацнете клітинку нижнього ряду. Ця клітинка синіє і стає вашим курсором, одразу спрацьовує, і годинник починає йти.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>

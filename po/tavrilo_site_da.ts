@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
-        <translation>Taktbjælken, den røde bjælke under spillepladen, tæller ned til næste gang spillepladen synker: en af dens dele forsvinder ved hvert tik, og den fyldes op igen, når spillepladen synker.</translation>
+        <translation>Taktbjælken, den røde bjælke under spillepladen, tæller ned til næste gang spillepladen synker: et af dens segmenter forsvinder ved hvert tik, og den fyldes op igen, når spillepladen synker.</translation>
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>

@@ -144,7 +144,7 @@
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
-        <translation>Taktstapeln, den röda stapeln under spelplanen, räknar ned till nästa gång spelplanen sjunker: en av dess delar försvinner vid varje tick, och den fylls på igen när spelplanen sjunker.</translation>
+        <translation>Taktstapeln, den röda stapeln under spelplanen, räknar ned till nästa gång spelplanen sjunker: ett av dess segment försvinner vid varje tick, och den fylls på igen när spelplanen sjunker.</translation>
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>

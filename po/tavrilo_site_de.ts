@@ -5,6 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>Version</source>
+        <translatorcomment>The same in German: Version.</translatorcomment>
         <translation>Version</translation>
     </message>
     <message>

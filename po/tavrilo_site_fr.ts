@@ -5,6 +5,7 @@
     <name>AboutPage</name>
     <message>
         <source>Version</source>
+        <translatorcomment>The same in French: version.</translatorcomment>
         <translation>Version</translation>
     </message>
     <message>
@@ -19,6 +20,7 @@
     </message>
     <message>
         <source>Licence</source>
+        <translatorcomment>The same in French: licence.</translatorcomment>
         <translation>Licence</translation>
     </message>
     <message>

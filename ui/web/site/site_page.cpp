@@ -36,7 +36,7 @@ QString DataAddress(const char* resource) {
 
 QString Logo() {
   return QStringLiteral(
-             "<img class=\"logo\" src=\"%1\" srcset=\"%1 1x, %2 2x\" width=\"%3\" height=\"%4\" alt=\"%5\">")
+             "<img class=\"logo\" src=\"%1\" srcset=\"%2 2x\" width=\"%3\" height=\"%4\" alt=\"%5\">")
       .arg(DataAddress(kLogo), DataAddress(kLogoTwice), QString::number(kLogoWidth),
            QString::number(kLogoHeight), QLatin1String(kLogoWord));
 }

@@ -36,7 +36,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>يصنع Tavrilo %1، وترسم صورَه أدواتُ اللعبة نفسها.</translation>
+        <translation>Tavrilo من صنع %1، وترسم صورَه أدواتُ اللعبة نفسها.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>

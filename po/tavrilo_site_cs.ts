@@ -37,7 +37,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Tavrilo tvoří %1, jeho obrázky kreslí vlastní nástroje hry.</translation>
+        <translation>Tvůrci hry Tavrilo: %1; její obrázky kreslí vlastní nástroje hry.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>

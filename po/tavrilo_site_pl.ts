@@ -36,7 +36,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Tavrilo tworzy %1, a jego obrazy rysują własne narzędzia gry.</translation>
+        <translation>Twórcy Tavrilo: %1; jego obrazy rysują własne narzędzia gry.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>

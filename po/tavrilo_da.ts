@@ -6,17 +6,17 @@
     <message>
         <source>unexpected argument &quot;%1&quot;: the game takes none</source>
         <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
-        <translation>uventet argument “%1”: spillet tager ingen argumenter</translation>
+        <translation>uventet argument »%1«: spillet tager ingen argumenter</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>
         <extracomment>%1 is an option of Qt&apos;s that ended the command line without its value.</extracomment>
-        <translation>tilvalget “%1” kræver en værdi</translation>
+        <translation>tilvalget »%1« kræver en værdi</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
         <extracomment>%1 is a word of the command line.</extracomment>
-        <translation>ukendt tilvalg “%1”</translation>
+        <translation>ukendt tilvalg »%1«</translation>
     </message>
     <message>
         <source>Usage: tavrilo [OPTION]...
@@ -66,12 +66,12 @@ Tilvalgene, som alle Qt-programmer forstår, virker også, blandt dem
     <message>
         <source>there is no window system platform &quot;%1&quot;; there are: %2</source>
         <extracomment>The game or its web window cannot start: the window system platform asked for (%1) does not exist; %2 lists those that do.</extracomment>
-        <translation>der er ingen vinduessystemplatform “%1”; der er: %2</translation>
+        <translation>der er ingen vinduessystemplatform »%1«; der er: %2</translation>
     </message>
     <message>
         <source>cannot start the window system platform &quot;%1&quot;</source>
         <extracomment>The game or its web window cannot start: the window system platform %1 failed.</extracomment>
-        <translation>kan ikke starte vinduessystemplatformen “%1”</translation>
+        <translation>kan ikke starte vinduessystemplatformen »%1«</translation>
     </message>
     <message>
         <source>cannot open display %1</source>
@@ -81,7 +81,7 @@ Tilvalgene, som alle Qt-programmer forstår, virker også, blandt dem
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>kan ikke åbne en skærm: %1 er ikke sat</translation>
+        <translation>kan ikke åbne en skærm: variablen %1 er ikke sat</translation>
     </message>
 </context>
 <context>
@@ -115,7 +115,7 @@ Tilvalgene, som alle Qt-programmer forstår, virker også, blandt dem
     <message>
         <source>next: %1</source>
         <extracomment>Said after the cursor&apos;s cell: the caption (%1) of the cell above it, which the next scroll brings down.</extracomment>
-        <translation>derefter: %1</translation>
+        <translation>næste: %1</translation>
     </message>
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>
@@ -163,9 +163,9 @@ Tilvalgene, som alle Qt-programmer forstår, virker også, blandt dem
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>Denne side blev stoppet: den tog mere af computeren, end webvinduet tillader, eller dens browser opgav den.
+        <translation>Denne side blev stoppet: den brugte mere af computeren, end webvinduet tillader, eller dens browser opgav den.
 
-Klik på “%1” i spillets vindue for at indlæse siden igen.</translation>
+Klik på »%1« i spillets vindue for at indlæse siden igen.</translation>
     </message>
 </context>
 <context>
@@ -173,17 +173,17 @@ Klik på “%1” i spillets vindue for at indlæse siden igen.</translation>
     <message>
         <source>the web window cannot open: no %1 at %2 or %3</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, tavrilo-web) is in none of the places looked in (%2, a list, or %3).</extracomment>
-        <translation>webvinduet kan ikke åbne: ingen %1 i %2 eller %3</translation>
+        <translation>webvinduet kan ikke åbnes: ingen %1 i %2 eller %3</translation>
     </message>
     <message>
         <source>the web window cannot open: %1: %2</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, a path) cannot start, for the reason %2.</extracomment>
-        <translation>webvinduet kan ikke åbne: %1: %2</translation>
+        <translation>webvinduet kan ikke åbnes: %1: %2</translation>
     </message>
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>
         <extracomment>On the terminal: the web window is gone, and the game plays on.</extracomment>
-        <translation>webvinduets browser brød sammen; spillet fortsætter</translation>
+        <translation>webvinduets browser gik ned; spillet fortsætter</translation>
     </message>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>

@@ -11,7 +11,7 @@
     <message>
         <source>option &quot;%1&quot; needs a value</source>
         <extracomment>%1 is an option of Qt&apos;s that ended the command line without its value.</extracomment>
-        <translation>η επιλογή «%1» χρειάζεται τιμή</translation>
+        <translation>η επιλογή «%1» απαιτεί τιμή</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>

@@ -6,7 +6,7 @@
     <message>
         <source>unexpected argument &quot;%1&quot;: the game takes none</source>
         <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
-        <translation>odottamaton argumentti ”%1”: peli ei ota argumentteja</translation>
+        <translation>odottamaton argumentti ”%1”: peli ei hyväksy argumentteja</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>
@@ -39,7 +39,7 @@ Tavrilo, pieni logiikkapeli, jossa arvoruudut valuvat alas.
 Aloita napsauttamalla alimman rivin ruutua. Vasen ja oikea nuolinäppäin
 liikuttavat sinistä kohdistinta, ja jokainen ruutu, johon se osuu, muuttaa
 pisteitä. Lopeta sulkemalla ikkuna. Ohjesivu tavrilo(6), vain englanniksi,
-kertoo koko pelin.
+kuvaa koko pelin.
 
   -h, --help     näytä tämä ohje ja lopeta
   -v, --version  näytä versio ja lopeta
@@ -81,7 +81,7 @@ Myös jokaisen Qt-ohjelman valitsimet toimivat, muun muassa -platform NIMI,
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>näyttöä ei voi avata: %1 ei ole asetettu</translation>
+        <translation>näyttöä ei voi avata: muuttujaa %1 ei ole asetettu</translation>
     </message>
 </context>
 <context>
@@ -173,12 +173,12 @@ Lataa sivu uudelleen napsauttamalla pelin ikkunassa ”%1”.</translation>
     <message>
         <source>the web window cannot open: no %1 at %2 or %3</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, tavrilo-web) is in none of the places looked in (%2, a list, or %3).</extracomment>
-        <translation>verkkoikkuna ei voi avautua: %1 ei löydy kohteista %2 eikä %3</translation>
+        <translation>verkkoikkunaa ei voi avata: %1 ei löydy kohteista %2 eikä %3</translation>
     </message>
     <message>
         <source>the web window cannot open: %1: %2</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, a path) cannot start, for the reason %2.</extracomment>
-        <translation>verkkoikkuna ei voi avautua: %1: %2</translation>
+        <translation>verkkoikkunaa ei voi avata: %1: %2</translation>
     </message>
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>

@@ -11,7 +11,7 @@
     <message>
         <source>option &quot;%1&quot; needs a value</source>
         <extracomment>%1 is an option of Qt&apos;s that ended the command line without its value.</extracomment>
-        <translation>a(z) „%1” kapcsolónak érték kell</translation>
+        <translation>a(z) „%1” kapcsolóhoz érték szükséges</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
@@ -163,7 +163,7 @@ a -display KIJELZŐ és a -style STÍLUS.
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>Ez az oldal le lett állítva: többet kért a számítógéptől, mint amennyit a webablak enged, vagy a böngészője feladta.
+        <translation>Ez az oldal leállt: többet kért a számítógéptől, mint amennyit a webablak enged, vagy a böngészője feladta.
 
 Az oldal újratöltéséhez kattintson a játék ablakában a(z) „%1” hivatkozásra.</translation>
     </message>

@@ -81,7 +81,7 @@ Her Qt programının seçenekleri de çalışır; bunlar arasında -platform AD,
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>bir ekran açılamıyor: %1 ayarlanmamış</translation>
+        <translation>bir ekran açılamıyor: %1 değişkeni ayarlanmamış</translation>
     </message>
 </context>
 <context>
@@ -94,12 +94,12 @@ Her Qt programının seçenekleri de çalışır; bunlar arasında -platform AD,
     <message>
         <source>Level number %1 from the top</source>
         <extracomment>One of the five level numbers beside the board, counted from the top, from 1.</extracomment>
-        <translation>Yukarıdan %1. seviye numarası</translation>
+        <translation>Seviye numarası %1, yukarıdan</translation>
     </message>
     <message>
         <source>Tick bar segment %1</source>
         <extracomment>One of the seven segments of the tick bar, from 1.</extracomment>
-        <translation>Tempo çubuğu, %1. bölüm</translation>
+        <translation>Tempo çubuğu, bölüm %1</translation>
     </message>
     <message>
         <source>Score</source>

@@ -11,7 +11,7 @@
     <message>
         <source>option &quot;%1&quot; needs a value</source>
         <extracomment>%1 is an option of Qt&apos;s that ended the command line without its value.</extracomment>
-        <translation>параметру «%1» потрібне значення</translation>
+        <translation>для параметра «%1» потрібне значення</translation>
     </message>
     <message>
         <source>unknown option &quot;%1&quot;</source>
@@ -38,7 +38,7 @@ Tavrilo — невелика логічна гра з клітинками-зн�
 
 Щоб почати, клацніть клітинку нижнього ряду. Стрілки ліворуч і праворуч
 рухають синій курсор, і кожна клітинка, на яку він потрапляє, змінює
-рахунок. Щоб вийти, закрийте вікно. Сторінка підручника tavrilo(6),
+рахунок. Щоб вийти, закрийте вікно. Сторінка посібника tavrilo(6),
 лише англійською, описує всю гру.
 
   -h, --help     показати цю довідку і вийти
@@ -130,7 +130,7 @@ Tavrilo — невелика логічна гра з клітинками-зн�
     <message>
         <source>The board. Click its surface to scroll it at once.</source>
         <extracomment>The description of the board&apos;s frame, which is named by its caption.</extracomment>
-        <translation>Ігрове поле. Клацніть по ньому, щоб одразу зсунути його вниз.</translation>
+        <translation>Ігрове поле. Клацніть на ньому, щоб одразу зсунути його вниз.</translation>
     </message>
     <message>
         <source>Tick bar</source>

@@ -69,7 +69,7 @@ HEARD = {
                 "Skóre: {score}", "Pruh taktů", "Spouští činnost"),
     "sv": Heard("sv_SE.UTF-8", "Rad {row}, kolumn {column}: {caption}", "sedan: {caption}",
                 "Poäng: {score}", "Taktstapel", "Triggers the action"),
-    "da": Heard("da_DK.UTF-8", "Række {row}, kolonne {column}: {caption}", "derefter: {caption}",
+    "da": Heard("da_DK.UTF-8", "Række {row}, kolonne {column}: {caption}", "næste: {caption}",
                 "Point: {score}", "Taktbjælke", "Udløser handlingen"),
     "fi": Heard("fi_FI.UTF-8", "Rivi {row}, sarake {column}: {caption}", "seuraavaksi: {caption}",
                 "Pisteet: {score}", "Tahtipalkki", "Käynnistää toiminnon"),

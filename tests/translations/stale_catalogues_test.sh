@@ -16,7 +16,7 @@ failures=0
 languages="de fr es sv"
 
 # fresh_copy: the sources and catalogues the update reads, in $scratch/root,
-# with the catalogues of $languages alone.
+# with the catalogues of $languages alone (the guide's too, where they have one).
 fresh_copy() {
   rm -rf "$scratch/root"
   mkdir "$scratch/root" "$scratch/root/po"
@@ -25,6 +25,11 @@ fresh_copy() {
   for language in $languages; do
     cp "$root/po/$language.po" "$root/po/tavrilo_$language.ts" "$scratch/root/po/"
     echo "$language" >>"$scratch/root/po/LINGUAS"
+  done
+  # The guide's catalogues, for the languages that have one.
+  for language in $languages; do
+    site="$root/po/tavrilo_site_$language.ts"
+    if [ -f "$site" ]; then cp "$site" "$scratch/root/po/"; fi
   done
 }
 

@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Hvert felt, markøren går ind i, og hvert felt, der havner under den, når spillepladen synker, tæller: det ændrer pointene, som starter på %1. Pointene har ingen bund og intet mål: spil, så længe du vil, og hold dig fra “%2” og “%3”.</translation>
+        <translation>Hvert felt, markøren går ind i, og hvert felt, der havner under den, når spillepladen synker, tæller: det ændrer pointene, som starter på %1. Pointene har ingen bund og intet mål: spil, så længe du vil, og hold dig fra »%2« og »%3«.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -168,7 +168,7 @@
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
-        <translation>Rækker, der kommer ind, mens pointene er over %1, er hårdere: de har flere “%2”- og “%3”-felter. Fra den første sådan række viser spillepladens ramme “%4”.</translation>
+        <translation>Rækker, der kommer ind, mens pointene er over %1, er hårdere: de har flere »%2«- og »%3«-felter. Fra den første sådan række viser spillepladens ramme »%4«.</translation>
     </message>
     <message>
         <source>Quitting</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Luk spillets vindue for at afslutte. Et “%1”-felt afslutter også spillet, med det samme og uden et ord.</translation>
+        <translation>Luk spillets vindue for at afslutte. Et »%1«-felt afslutter også spillet, med det samme og uden et ord.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>
@@ -208,7 +208,7 @@
     </message>
     <message>
         <source>“%1” below the game&apos;s level column opens this guide, and “%2” at the lower left of this window the About page. This window plays no part in the game, which goes on while it is open.</source>
-        <translation>“%1” under spillets kolonne med niveaunumre åbner denne vejledning, og “%2” nederst til venstre i dette vindue siden “Om Tavrilo”. Dette vindue spiller ingen rolle i spillet, som fortsætter, mens vinduet er åbent.</translation>
+        <translation>»%1« under spillets kolonne med niveaunumre åbner denne vejledning, og »%2« nederst til venstre i dette vindue siden »Om Tavrilo«. Dette vindue spiller ingen rolle i spillet, som fortsætter, mens vinduet er åbent.</translation>
     </message>
     <message>
         <source>How to play Tavrilo</source>

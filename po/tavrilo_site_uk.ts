@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Клацання по іншій нижній клітинці пізніше в грі переносить туди курсор, але клітинка не спрацьовує: синій колір лишається на місці до наступного зсуву поля, який підсвічує новий стовпчик і зараховує його клітинку.</translation>
+        <translation>Клацання на іншій нижній клітинці пізніше в грі переносить туди курсор, але клітинка не спрацьовує: синій колір лишається на місці до наступного зсуву поля, який підсвічує новий стовпчик і зараховує його клітинку.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
-        <translation>Клацання по рамці поля</translation>
+        <translation>Клацання на рамці поля</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>Клацання по рамці поля, тобто по обрамленню навколо поля поза його клітинками, одразу зсуває вниз наступний ряд. Годинник і смуга тактів ідуть далі, як і раніше.</translation>
+        <translation>Клацання на рамці поля, тобто на обрамленні навколо поля поза його клітинками, одразу зсуває вниз наступний ряд. Годинник і смуга тактів ідуть далі, як і раніше.</translation>
     </message>
     <message>
         <source>Higher scores</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>Кожен зсув поля і кожне клацання по клітинці з фокусом повідомляють напис, що опинився під курсором, і рахунок, хоч би де був фокус. Якщо поле зсувається швидше, ніж це можна вимовити, повідомляється лише найновіший результат.</translation>
+        <translation>Кожен зсув поля і кожне клацання на клітинці з фокусом повідомляють напис, що опинився під курсором, і рахунок, хоч би де був фокус. Якщо поле зсувається швидше, ніж це можна вимовити, повідомляється лише найновіший результат.</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>

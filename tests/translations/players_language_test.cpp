@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/main/screen_reader_words.h"
+#include "ui/main/accessibility/screen_reader_words.h"
 #ifdef TAVRILO_WITH_WEB_WINDOW
 #include "ui/web/window/stopped_page_note.h"
 #endif

@@ -8,7 +8,7 @@
 #include "game/cell_codes.h"
 #include "game/clock.h"
 #include "game/game.h"
-#include "game/game_state.h"
+#include "game/game_fields.h"
 #include "site_page.h"
 #include "site_words.h"
 

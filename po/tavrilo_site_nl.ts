@@ -135,7 +135,7 @@
     </message>
     <message>
         <source>The scroll and the tick bar</source>
-        <translation>Het zakken en de maatbalk</translation>
+        <translation>Het zakken en de tikbalk</translation>
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
@@ -143,7 +143,7 @@
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
-        <translation>De maatbalk, de rode balk onder het speelveld, telt af tot het speelveld weer zakt: bij elke tik verdwijnt een van zijn segmenten, en bij het zakken loopt hij weer vol.</translation>
+        <translation>De tikbalk, de rode balk onder het speelveld, telt af tot het speelveld weer zakt: bij elke tik verdwijnt een van zijn segmenten, en bij het zakken loopt hij weer vol.</translation>
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>Een klik op de rand van het speelveld, het kader rond het speelveld buiten de vakjes, laat de volgende rij meteen zakken. De klok en de maatbalk gaan door zoals ze waren.</translation>
+        <translation>Een klik op de rand van het speelveld, het kader rond het speelveld buiten de vakjes, laat de volgende rij meteen zakken. De klok en de tikbalk gaan door zoals ze waren.</translation>
     </message>
     <message>
         <source>Higher scores</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>De opdracht van Orca voor de statusbalk (Insert en Enter op het numerieke toetsenblok, twee keer) leest de score voor; de maatbalk noemt zijn waarde als erom gevraagd wordt.</translation>
+        <translation>De opdracht van Orca voor de statusbalk (Insert en Enter op het numerieke toetsenblok, twee keer) leest de score voor; de tikbalk noemt zijn waarde als erom gevraagd wordt.</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>

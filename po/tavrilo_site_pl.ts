@@ -95,11 +95,11 @@
     </message>
     <message>
         <source>The board is a table of %1 columns and %2 rows of cells that scrolls down one row at a time. Your cursor is the blue cell on the bottom row.</source>
-        <translation>Plansza to tabela pól o %1 kolumnach i %2 rzędach, która przesuwa się w dół o jeden rząd naraz. Kursor to niebieskie pole w dolnym rzędzie.</translation>
+        <translation>Plansza to tabela pól o %1 kolumnach i %2 rzędach, która opada o jeden rząd naraz. Kursor to niebieskie pole w dolnym rzędzie.</translation>
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Liczy się każde pole, na które wejdzie kursor, i każde pole, które przesunięcie planszy pod niego sprowadzi: zmienia ono wynik, który zaczyna się od %1. Wynik nie ma dolnej granicy ani celu: graj, jak długo chcesz, i omijaj „%2” i „%3”.</translation>
+        <translation>Liczy się każde pole, na które wejdzie kursor, i każde pole, które opadająca plansza pod niego sprowadzi: zmienia ono wynik, który zaczyna się od %1. Wynik nie ma dolnej granicy ani celu: graj, jak długo chcesz, i omijaj „%2” i „%3”.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Późniejsze kliknięcie innego dolnego pola przenosi tam kursor, ale nie liczy tego pola: niebieski kolor zostaje, gdzie był, aż do następnego przesunięcia planszy, które podświetla nową kolumnę i liczy jej pole.</translation>
+        <translation>Późniejsze kliknięcie innego dolnego pola przenosi tam kursor, ale nie liczy tego pola: niebieski kolor zostaje, gdzie był, aż do następnego opadnięcia planszy, które podświetla nową kolumnę i liczy jej pole.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
@@ -135,19 +135,19 @@
     </message>
     <message>
         <source>The scroll and the tick bar</source>
-        <translation>Przesuwanie planszy i pasek taktów</translation>
+        <translation>Opadanie planszy i pasek taktów</translation>
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>Co %1 taktów zegara gry plansza się przesuwa: każdy rząd schodzi o jeden w dół, u góry wchodzi nowy rząd, pole, które znajdzie się pod kursorem, się liczy, a numery poziomów po lewej rosną o jeden.</translation>
+        <translation>Co %1 taktów zegara gry plansza opada: każdy rząd schodzi o jeden w dół, u góry wchodzi nowy rząd, pole, które znajdzie się pod kursorem, się liczy, a numery poziomów po lewej rosną o jeden.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
-        <translation>Pasek taktów, czerwony pasek pod planszą, odlicza do następnego przesunięcia: z każdym taktem znika jeden z jego segmentów, a przy przesunięciu planszy pasek znów się zapełnia.</translation>
+        <translation>Pasek taktów, czerwony pasek pod planszą, odlicza do następnego opadnięcia planszy: z każdym taktem znika jeden z jego segmentów, a gdy plansza opadnie, pasek znów się zapełnia.</translation>
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
-        <translation>Na początku zegar wybija takt co %1 milisekund, a plansza przesuwa się co %2 sekundy. Podczas gry tytuł okna pokazuje długość taktu w milisekundach.</translation>
+        <translation>Na początku zegar wybija takt co %1 milisekund, a plansza opada co %2 sekundy. Podczas gry tytuł okna pokazuje długość taktu w milisekundach.</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>Każde przesunięcie planszy i każde kliknięcie pola z fokusem ogłasza napis, który jest teraz pod kursorem, oraz wynik, niezależnie od tego, gdzie jest fokus. Gdy plansza przesuwa się szybciej, niż da się to powiedzieć, ogłaszany jest tylko najnowszy komunikat.</translation>
+        <translation>Każde opadnięcie planszy i każde kliknięcie pola z fokusem ogłasza napis, który jest teraz pod kursorem, oraz wynik, niezależnie od tego, gdzie jest fokus. Gdy plansza opada szybciej, niż da się to powiedzieć, ogłaszany jest tylko najnowszy komunikat.</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>

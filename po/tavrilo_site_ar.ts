@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>للخروج، أغلق نافذة اللعبة. وخانة «%1» أيضًا تُنهي اللعبة، فورًا ودون كلمة.</translation>
+        <translation>للخروج، أغلق نافذة اللعبة. وخانة «%1» أيضًا تُنهي اللعبة فورًا ودون أي تنبيه.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>The game can be followed by ear with a screen reader such as Orca. The focus sits on the bottom cell under the cursor, read as a button with the cell that comes next onto it.</source>
-        <translation>يمكن متابعة اللعبة بالسمع باستخدام قارئ شاشة مثل Orca. يقع التركيز على الخانة السفلية تحت المؤشر، وتُقرأ زرًّا مع الخانة التي ستنزل إليها بعدها.</translation>
+        <translation>يمكن متابعة اللعبة بالسمع باستخدام قارئ شاشة مثل Orca. يقع التركيز على الخانة السفلية تحت المؤشر، وتُقرأ على أنها زر، مع الخانة التي ستنزل إليها بعدها.</translation>
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>

@@ -15,7 +15,7 @@
     <message>
         <source>Tavrilo comes to you under this licence: %1.</source>
         <extracomment>%1 names the licence, as SPDX writes it: MIT, GPL-3.0-or-later, ...</extracomment>
-        <translation>Tavrilo は次のライセンスで提供されています: %1。</translation>
+        <translation>Tavrilo は次のライセンスで提供されています：%1。</translation>
     </message>
     <message>
         <source>Licence</source>
@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>ゲームが本来しないはずのことをしましたか？ ページの文章がおかしいところはありますか？ 何をして何が見えたかを添えて、Web 上で開発者に知らせてください:</translation>
+        <translation>ゲームが本来しないはずのことをしましたか？　ページの文章がおかしいところはありますか？ 何をして何が見えたかを添えて、Web 上で開発者に知らせてください：</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -155,7 +155,7 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>盤面の枠 (盤面を囲む、マスの外側の部分) をクリックすると、次の行がすぐに流れ落ちます。時計とティックバーはそのまま動き続けます。</translation>
+        <translation>盤面の枠（盤面を囲む、マスの外側の部分）をクリックすると、次の行がすぐに流れ落ちます。時計とティックバーはそのまま動き続けます。</translation>
     </message>
     <message>
         <source>Higher scores</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>Orca のステータスバーを読むコマンド (Insert とテンキーの Enter を 2 回) でスコアが読み上げられます。ティックバーは、問い合わせるとその値を答えます。</translation>
+        <translation>Orca のステータスバーを読むコマンド（Insert＋テンキーの Enter を 2 回）でスコアが読み上げられます。ティックバーは、問い合わせるとその値を答えます。</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>

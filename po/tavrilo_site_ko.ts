@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>Orca의 상태 표시줄 명령(Insert와 숫자 키패드의 Enter를 두 번)으로 점수를 읽을 수 있고, 틱 막대는 물으면 그 값을 알려 줍니다.</translation>
+        <translation>Orca의 상태 표시줄 명령(Insert+숫자 키패드의 Enter를 두 번 누름)으로 점수를 읽을 수 있고, 틱 막대는 물으면 그 값을 알려 줍니다.</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>

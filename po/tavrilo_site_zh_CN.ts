@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>游戏做了不该做的事，或者某个页面读起来不对？请在网上告诉它的开发者，并说明您做了什么、看到了什么：</translation>
+        <translation>游戏做了不该做的事，或者某个页面读起来不对？请在网上告知开发者，并说明您做了什么、看到了什么：</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>之后在游戏中点击最下面一行的另一个格子，会把光标移到那里，但不计算该格子：蓝色会留在原处，直到下一次下移时，新的一列才会高亮，其格子才会生效。</translation>
+        <translation>之后在游戏中点击最下面一行的另一个格子，会把光标移到那里，但该格子不会生效：蓝色会留在原处，直到下一次下移时，新的一列才会高亮，其格子才会生效。</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>Above %1 points the pace swings: the clock speeds up to a tick every %2 milliseconds and slows down again to one every %3 milliseconds, over and over.</source>
-        <translation>分数超过 %1 后，节奏会摆动：时钟加快到每 %2 毫秒一拍，又放慢到每 %3 毫秒一拍，如此反复。</translation>
+        <translation>分数超过 %1 后，节奏会忽快忽慢：时钟加快到每 %2 毫秒一拍，又放慢到每 %3 毫秒一拍，如此反复。</translation>
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
-        <translation>分数超过 %1 时进来的行会更严苛：其中“%2”和“%3”格子更多。从出现第一行这样的行开始，游戏板的边框会显示“%4”。</translation>
+        <translation>分数超过 %1 时进来的行会更严苛：其中“%2”和“%3”格子更多。从第一个这样的行出现起，游戏板的边框会显示“%4”。</translation>
     </message>
     <message>
         <source>Quitting</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>要退出，请关闭游戏窗口。“%1”格子也会结束游戏，立即且不作任何提示。</translation>
+        <translation>要退出，请关闭游戏窗口。“%1”格子也会立即结束游戏，不作任何提示。</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>遊戲做了不該做的事，或是某個頁面讀起來不對嗎？請在網路上告訴它的開發者，並說明您做了什麼、看到了什麼：</translation>
+        <translation>遊戲做了不該做的事，或是某個頁面讀起來不對嗎？請在網路上告知開發者，並說明您做了什麼、看到了什麼：</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -107,19 +107,19 @@
     </message>
     <message>
         <source>The cursor and the first click</source>
-        <translation>游標與第一次點擊</translation>
+        <translation>游標與第一次點選</translation>
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>在您點擊最下面一列的某個格子之前，什麼都不會動。那個格子會變成藍色並成為您的游標，立即生效，時鐘也隨之開始走動。</translation>
+        <translation>在您點選最下面一列的某個格子之前，什麼都不會動。那個格子會變成藍色並成為您的游標，立即生效，時鐘也隨之開始走動。</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>之後在遊戲中點擊最下面一列的另一個格子，會把游標移到那裡，但不計算該格子：藍色會留在原處，直到下一次下移時，新的一欄才會醒目提示，其格子才會生效。</translation>
+        <translation>之後在遊戲中點選最下面一列的另一個格子，會把游標移到那裡，但該格子不會生效：藍色會留在原處，直到下一次下移時，新的一欄才會醒目提示，其格子才會生效。</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
-        <translation>快速點擊兩次即為按兩下，按兩下算作一次點擊。</translation>
+        <translation>快速點選兩次即為按兩下，按兩下算作點選一次。</translation>
     </message>
     <message>
         <source>The arrow keys</source>
@@ -151,11 +151,11 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
-        <translation>點擊盤面的邊框</translation>
+        <translation>點選盤面的邊框</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>點擊盤面的邊框，也就是盤面四周、格子以外的框，會讓下一列立即下移。時鐘和節拍條照常繼續。</translation>
+        <translation>點選盤面的邊框，也就是盤面四周、格子以外的框，會讓下一列立即下移。時鐘和節拍條照常繼續。</translation>
     </message>
     <message>
         <source>Higher scores</source>
@@ -163,11 +163,11 @@
     </message>
     <message>
         <source>Above %1 points the pace swings: the clock speeds up to a tick every %2 milliseconds and slows down again to one every %3 milliseconds, over and over.</source>
-        <translation>分數超過 %1 後，節奏會擺盪：時鐘加快到每 %2 毫秒一拍，又放慢到每 %3 毫秒一拍，如此反覆。</translation>
+        <translation>分數超過 %1 後，節奏會忽快忽慢：時鐘加快到每 %2 毫秒一拍，又放慢到每 %3 毫秒一拍，如此反覆。</translation>
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
-        <translation>分數超過 %1 時進來的列會更嚴苛：其中「%2」和「%3」格子更多。從出現第一列這樣的列開始，盤面的邊框會顯示「%4」。</translation>
+        <translation>分數超過 %1 時進來的列會更嚴苛：其中「%2」和「%3」格子更多。從第一個這樣的列出現起，盤面的邊框會顯示「%4」。</translation>
     </message>
     <message>
         <source>Quitting</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>要離開，請關閉遊戲視窗。「%1」格子也會結束遊戲，立即且不作任何提示。</translation>
+        <translation>要離開，請關閉遊戲視窗。「%1」格子也會立即結束遊戲，不作任何提示。</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>每次下移，以及每次點擊擁有焦點的格子，都會播報此時游標下方的文字和分數，無論焦點在哪裡。當盤面下移的速度快於播報的速度時，只播報最新的結果。</translation>
+        <translation>每次下移，以及每次點選擁有焦點的格子，都會播報此時游標下方的文字和分數，無論焦點在哪裡。當盤面下移的速度快於播報的速度時，只播報最新的結果。</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Έκανε το παιχνίδι κάτι που δεν έπρεπε, ή διαβάζεται λάθος κάποια σελίδα; Πείτε το στους δημιουργούς του στον ιστό, μαζί με ό,τι κάνατε και ό,τι είδατε:</translation>
+        <translation>Έκανε το παιχνίδι κάτι που δεν έπρεπε ή διαβάζεται λάθος κάποια σελίδα; Πείτε το στους δημιουργούς του στον ιστό, μαζί με ό,τι κάνατε και ό,τι είδατε:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -67,7 +67,7 @@
     <message>
         <source>Sets the score to %1.</source>
         <extracomment>What a &quot;Z&quot; cell does.</extracomment>
-        <translation>Κάνει τη βαθμολογία %1.</translation>
+        <translation>Ορίζει τη βαθμολογία σε %1.</translation>
     </message>
     <message>
         <source>Ends the game at once and closes its windows.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>The Left and Right arrow keys move the cursor one column, and the cell it enters counts. The row wraps around: Right from the last column brings the cursor to the first, and Left from the first column to the last.</source>
-        <translation>Τα βέλη αριστερά και δεξιά μετακινούν τον δρομέα κατά μία στήλη, και το κελί στο οποίο μπαίνει μετράει. Η σειρά κάνει κύκλο: δεξιά από την τελευταία στήλη ο δρομέας πηγαίνει στην πρώτη, και αριστερά από την πρώτη στήλη στην τελευταία.</translation>
+        <translation>Τα πλήκτρα αριστερού και δεξιού βέλους μετακινούν τον δρομέα κατά μία στήλη, και το κελί στο οποίο μπαίνει μετράει. Η σειρά κάνει κύκλο: με το δεξί βέλος από την τελευταία στήλη ο δρομέας πηγαίνει στην πρώτη, και με το αριστερό από την πρώτη στήλη στην τελευταία.</translation>
     </message>
     <message>
         <source>The keys reach the game while its window is the active one.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Για να βγείτε, κλείστε το παράθυρο του παιχνιδιού. Ένα κελί «%1» τερματίζει επίσης το παιχνίδι, αμέσως και χωρίς λέξη.</translation>
+        <translation>Για να βγείτε, κλείστε το παράθυρο του παιχνιδιού. Ένα κελί «%1» τερματίζει επίσης το παιχνίδι, αμέσως και χωρίς προειδοποίηση.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

@@ -57,7 +57,7 @@
     <message>
         <source>Adds %1 to the score.</source>
         <extracomment>What a cell such as &quot;+15&quot; or &quot;T&quot; does: %1 is a number of points.</extracomment>
-        <translation>Hozzáad %1 pontot a pontszámhoz.</translation>
+        <translation>%1 pontot ad a pontszámhoz.</translation>
     </message>
     <message>
         <source>Takes %1 off the score.</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Minden mező számít, amelyre a kurzor rálép, és minden mező, amelyet a tábla lecsúszása alá hoz: megváltoztatja a pontszámot, amely %1 pontról indul. A pontszámnak nincs alsó határa és nincs célja: játsszon, ameddig kedve tartja, és kerülje a(z) „%2” és a(z) „%3” mezőt.</translation>
+        <translation>Minden mező számít, amelyre a kurzor rálép, és minden mező, amelyet a tábla lecsúszása alá hoz: megváltoztatja a pontszámot, amely %1 pontról indul. A pontszámnak nincs alsó határa és nincs célja: játsszon, ameddig kedve tartja, és kerülje a „%2” és az „%3” mezőt.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>The game can be followed by ear with a screen reader such as Orca. The focus sits on the bottom cell under the cursor, read as a button with the cell that comes next onto it.</source>
-        <translation>A játék képernyőolvasóval, például az Orcával, fülre is követhető. A fókusz a kurzor alatti alsó mezőn áll, amelyet a képernyőolvasó gombként olvas fel, azzal a mezővel együtt, amely következőként rácsúszik.</translation>
+        <translation>A játék képernyőolvasóval, például az Orcával, hallás alapján is követhető. A fókusz a kurzor alatti alsó mezőn áll, amelyet a képernyőolvasó gombként olvas fel, azzal a mezővel együtt, amely következőként rácsúszik.</translation>
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Игра сделала что-то не то или страница читается плохо? Напишите об этом её разработчикам в сети: что вы делали и что увидели.</translation>
+        <translation>Игра сделала что-то не то или страница читается плохо? Напишите об этом её разработчикам в сети, указав, что вы делали и что увидели:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Создатели Tavrilo — %1; его картинки рисуют собственные инструменты игры.</translation>
+        <translation>Создатели Tavrilo — %1; картинки для него нарисованы собственными инструментами игры.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
@@ -111,11 +111,11 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Ничего не движется, пока вы не щёлкнете клетку нижнего ряда. Эта клетка становится синей и превращается в ваш курсор, сразу срабатывает, и часы начинают идти.</translation>
+        <translation>Ничего не движется, пока вы не щёлкнете клетку нижнего ряда. Эта клетка становится синей и превращается в ваш курсор, сразу срабатывает, и запускаются часы.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Щелчок по другой нижней клетке позже в игре переносит туда курсор, но клетка не срабатывает: синий цвет остаётся на месте до следующего сдвига поля, который подсвечивает новый столбец и засчитывает его клетку.</translation>
+        <translation>Если позже в игре щёлкнуть по другой клетке нижнего ряда, курсор переместится туда, но клетка не сработает: синий цвет остаётся на месте до следующего сдвига поля, который подсвечивает новый столбец, и его клетка срабатывает.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>The Left and Right arrow keys move the cursor one column, and the cell it enters counts. The row wraps around: Right from the last column brings the cursor to the first, and Left from the first column to the last.</source>
-        <translation>Стрелки влево и вправо сдвигают курсор на один столбец, и клетка, на которую он попадает, срабатывает. Ряд замкнут в кольцо: вправо из последнего столбца курсор попадает в первый, а влево из первого столбца — в последний.</translation>
+        <translation>Клавиши со стрелками влево и вправо сдвигают курсор на один столбец, и клетка, на которую он попадает, срабатывает. Ряд замкнут в кольцо: стрелка вправо в последнем столбце переводит курсор в первый, а стрелка влево в первом столбце — в последний.</translation>
     </message>
     <message>
         <source>The keys reach the game while its window is the active one.</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>Команда Orca для чтения строки состояния (Insert и Enter на цифровом блоке, дважды) читает счёт; полоса тактов сообщает своё значение, когда его спрашивают.</translation>
+        <translation>Команда Orca для чтения строки состояния (Insert и Enter на цифровом блоке, дважды) читает счёт; полоса тактов сообщает своё значение по запросу.</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>

@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>Oyun saatinin her %1 tıkırtısında tahta kayar: her satır bir aşağı iner, en üstten yeni bir satır girer, imlecinizin altına gelen hücre sayılır ve soldaki seviye numaraları bir artar.</translation>
+        <translation>Oyun saati her %1 kez tıkırdadığında tahta kayar: her satır bir aşağı iner, en üstten yeni bir satır girer, imlecinizin altına gelen hücre sayılır ve soldaki seviye numaraları bir artar.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Çıkmak için oyunun penceresini kapatın. Bir “%1” hücresi de oyunu hemen ve tek söz söylemeden bitirir.</translation>
+        <translation>Çıkmak için oyunun penceresini kapatın. Bir “%1” hücresi de oyunu hemen ve hiçbir uyarı vermeden bitirir.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Гра зробила щось не те або сторінка читається погано? Напишіть про це її розробникам у мережі: що ви робили і що побачили.</translation>
+        <translation>Гра зробила щось не те або сторінка читається погано? Напишіть про це її розробникам у мережі, зазначивши, що ви робили і що побачили:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Творці Tavrilo — %1; його зображення малюють власні інструменти гри.</translation>
+        <translation>Творці Tavrilo — %1; зображення для нього намальовано власними інструментами гри.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
@@ -111,15 +111,15 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Ніщо не рухається, доки ви не клацнете клітинку нижнього ряду. Ця клітинка синіє і стає вашим курсором, одразу спрацьовує, і годинник починає йти.</translation>
+        <translation>Ніщо не рухається, доки ви не клацнете клітинку нижнього ряду. Ця клітинка синіє і стає вашим курсором, одразу спрацьовує, і запускається годинник.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Клацання на іншій нижній клітинці пізніше в грі переносить туди курсор, але клітинка не спрацьовує: синій колір лишається на місці до наступного зсуву поля, який підсвічує новий стовпчик і зараховує його клітинку.</translation>
+        <translation>Якщо пізніше в грі клацнути на іншій клітинці нижнього ряду, курсор переміститься туди, але клітинка не спрацює: синій колір лишається на місці до наступного зсуву поля, який підсвічує новий стовпчик, і його клітинка спрацьовує.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
-        <translation>Два швидкі клацання утворюють подвійне клацання, яке рахується як одне клацання.</translation>
+        <translation>Два швидкі клацання утворюють подвійне клацання, яке вважається одним клацанням.</translation>
     </message>
     <message>
         <source>The arrow keys</source>
@@ -127,7 +127,7 @@
     </message>
     <message>
         <source>The Left and Right arrow keys move the cursor one column, and the cell it enters counts. The row wraps around: Right from the last column brings the cursor to the first, and Left from the first column to the last.</source>
-        <translation>Стрілки ліворуч і праворуч зсувають курсор на один стовпчик, і клітинка, на яку він потрапляє, спрацьовує. Ряд замкнений у кільце: праворуч з останнього стовпчика курсор потрапляє в перший, а ліворуч з першого стовпчика — в останній.</translation>
+        <translation>Клавіші зі стрілками ліворуч і праворуч зсувають курсор на один стовпчик, і клітинка, на яку він потрапляє, спрацьовує. Ряд замкнений у кільце: стрілка праворуч в останньому стовпчику переводить курсор у перший, а стрілка ліворуч у першому стовпчику — в останній.</translation>
     </message>
     <message>
         <source>The keys reach the game while its window is the active one.</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>Команда Orca для читання рядка стану (Insert і Enter на цифровому блоці, двічі) читає рахунок; смуга тактів повідомляє своє значення, коли його запитують.</translation>
+        <translation>Команда Orca для читання рядка стану (Insert і Enter на цифровому блоці, двічі) читає рахунок; смуга тактів повідомляє своє значення на запит.</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>

@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>Elke keer dat het speelveld zakt, en elke klik op het vakje met de focus, meldt het opschrift dat nu onder de cursor staat en de score, waar de focus ook is. Zakt het speelveld sneller dan dat gezegd kan worden, dan wordt alleen de nieuwste uitkomst gemeld.</translation>
+        <translation>Telkens als het speelveld zakt, en bij elke klik op het vakje met de focus, worden het opschrift dat nu onder de cursor staat en de score gemeld, waar de focus ook is. Zakt het speelveld sneller dan dat gezegd kan worden, dan wordt alleen de nieuwste uitkomst gemeld.</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>¿El juego hizo algo que no debía, o una página se lee mal? Cuénteselo a sus desarrolladores en la web, con lo que hizo y lo que vio:</translation>
+        <translation>¿El juego hizo algo que no debía, o hay algún error en el texto de una página? Cuénteselo a sus desarrolladores en la web, con lo que hizo y lo que vio:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -36,7 +36,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Tavrilo lo hace %1; sus imágenes las dibujan las propias herramientas del juego.</translation>
+        <translation>Tavrilo es obra de %1; sus imágenes las dibujan las propias herramientas del juego.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
@@ -67,7 +67,7 @@
     <message>
         <source>Sets the score to %1.</source>
         <extracomment>What a &quot;Z&quot; cell does.</extracomment>
-        <translation>Pone la puntuación a %1.</translation>
+        <translation>Pone la puntuación en %1.</translation>
     </message>
     <message>
         <source>Ends the game at once and closes its windows.</source>
@@ -139,15 +139,15 @@
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>Cada %1 golpes del reloj del juego, el tablero baja: cada fila baja una posición, entra una fila nueva por arriba, cuenta la casilla que queda bajo su cursor y los números de nivel de la izquierda suben en uno.</translation>
+        <translation>Cada %1 tics del reloj del juego, el tablero baja: cada fila baja una posición, entra una fila nueva por arriba, cuenta la casilla que queda bajo su cursor y los números de nivel de la izquierda suben en uno.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
-        <translation>La barra de ritmo, la barra roja bajo el tablero, cuenta hacia atrás hasta la siguiente bajada: con cada golpe desaparece uno de sus segmentos, y vuelve a llenarse cuando el tablero baja.</translation>
+        <translation>La barra de ritmo, la barra roja bajo el tablero, cuenta hacia atrás hasta la siguiente bajada: con cada tic desaparece uno de sus segmentos, y vuelve a llenarse cuando el tablero baja.</translation>
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
-        <translation>Al principio el reloj da un golpe cada %1 milisegundos, y el tablero baja cada %2 segundos. Durante la partida, el título de la ventana muestra el ritmo en milisegundos.</translation>
+        <translation>Al principio el reloj da un tic cada %1 milisegundos, y el tablero baja cada %2 segundos. Durante la partida, el título de la ventana muestra la duración de cada tic en milisegundos.</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
@@ -163,7 +163,7 @@
     </message>
     <message>
         <source>Above %1 points the pace swings: the clock speeds up to a tick every %2 milliseconds and slows down again to one every %3 milliseconds, over and over.</source>
-        <translation>Por encima de %1 puntos el ritmo oscila: el reloj se acelera hasta un golpe cada %2 milisegundos y vuelve a frenarse hasta uno cada %3 milisegundos, una y otra vez.</translation>
+        <translation>Por encima de %1 puntos el ritmo oscila: el reloj se acelera hasta un tic cada %2 milisegundos y vuelve a frenarse hasta uno cada %3 milisegundos, una y otra vez.</translation>
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Il gioco ha fatto qualcosa che non doveva, o una pagina si legge male? Segnalarlo ai suoi sviluppatori sul web, indicando che cosa si è fatto e che cosa si è visto:</translation>
+        <translation>Il gioco ha fatto qualcosa che non doveva, o in una pagina c&apos;è qualcosa di sbagliato? Segnalarlo ai suoi sviluppatori sul web, indicando che cosa si è fatto e che cosa si è visto:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
-        <translation>All&apos;inizio l&apos;orologio batte ogni %1 millisecondi, e il tabellone scende ogni %2 secondi. Durante la partita il titolo della finestra mostra il ritmo in millisecondi.</translation>
+        <translation>All&apos;inizio l&apos;orologio batte ogni %1 millisecondi, e il tabellone scende ogni %2 secondi. Durante la partita il titolo della finestra mostra la durata di ogni battito in millisecondi.</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
@@ -187,7 +187,7 @@
     </message>
     <message>
         <source>The game can be followed by ear with a screen reader such as Orca. The focus sits on the bottom cell under the cursor, read as a button with the cell that comes next onto it.</source>
-        <translation>Il gioco si può seguire a orecchio con un lettore di schermo come Orca. Il focus sta sulla casella in basso sotto il cursore, letta come un pulsante insieme alla casella che vi scenderà con la prossima discesa.</translation>
+        <translation>Il gioco si può seguire a orecchio con un lettore di schermo come Orca. Il focus sta sulla casella in basso sotto il cursore, letta come un pulsante insieme alla casella che vi arriverà con la prossima discesa.</translation>
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>

@@ -15,7 +15,7 @@
     <message>
         <source>Tavrilo comes to you under this licence: %1.</source>
         <extracomment>%1 names the licence, as SPDX writes it: MIT, GPL-3.0-or-later, ...</extracomment>
-        <translation>Tavrilo wordt u aangeboden onder deze licentie: %1.</translation>
+        <translation>Tavrilo wordt verspreid onder deze licentie: %1.</translation>
     </message>
     <message>
         <source>Licence</source>
@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Deed het spel iets wat het niet hoort te doen, of leest een pagina niet goed? Laat het de ontwikkelaars op het web weten, met wat u deed en wat u zag:</translation>
+        <translation>Deed het spel iets wat het niet hoort te doen, of klopt er iets niet aan de tekst van een pagina? Laat het de ontwikkelaars op het web weten, met wat u deed en wat u zag:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Elk vakje waar uw cursor op komt, en elk vakje dat er bij het zakken onder komt, telt: het verandert de score, die begint bij %1. De score kent geen bodem en geen doel: speel zo lang als u wilt, en blijf uit de buurt van ‘%2’ en ‘%3’.</translation>
+        <translation>Elk vakje waar uw cursor op komt, en elk vakje dat er bij het zakken onder komt, telt: het verandert de score, die begint bij %1. De score kent geen ondergrens en geen doel: speel zo lang als u wilt, en blijf uit de buurt van ‘%2’ en ‘%3’.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Later in het spel zet een klik op een ander vakje onderaan de cursor daarheen zonder dat vakje te tellen: het blauw blijft waar het was tot het speelveld weer zakt; dan licht de nieuwe kolom op en telt haar vakje.</translation>
+        <translation>Later in het spel zet een klik op een ander vakje onderaan de cursor daarheen zonder dat vakje te tellen: het blauw blijft waar het was tot het speelveld weer zakt; dan licht de nieuwe kolom op en wordt het vakje daarvan geteld.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
-        <translation>In het begin tikt de klok elke %1 milliseconden, en zakt het speelveld elke %2 seconden. Tijdens het spel toont de titel van het venster de tik in milliseconden.</translation>
+        <translation>In het begin tikt de klok elke %1 milliseconden, en zakt het speelveld elke %2 seconden. Tijdens het spel toont de titel van het venster de duur van een tik in milliseconden.</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
@@ -191,7 +191,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>Elke keer dat het speelveld zakt, en elke klik op het vakje met de focus, meldt het opschrift dat nu onder de cursor staat en de score, waar de focus ook is. Zakt het speelveld sneller dan dat gezegd kan worden, dan wordt alleen de nieuwste uitkomst gemeld.</translation>
+        <translation>Telkens als het speelveld zakt, en bij elke klik op het vakje met de focus, worden het opschrift dat nu onder de cursor staat en de score gemeld, waar de focus ook is. Zakt het speelveld sneller dan dat gezegd kan worden, dan wordt alleen de nieuwste uitkomst gemeld.</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
@@ -199,7 +199,7 @@
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>
-        <translation>Deze handleiding is een document van koppen, alinea’s en één tabel: de toetsen van een schermlezer voor koppen en tabellen lopen erdoorheen.</translation>
+        <translation>Deze handleiding is een document van koppen, alinea’s en één tabel: met de toetsen van een schermlezer voor koppen en tabellen loopt u erdoorheen.</translation>
     </message>
     <message>
         <source>This window</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Gra zrobiła coś, czego nie powinna, albo strona czyta się źle? Napisz o tym jej twórcom w sieci, opisując swoje kroki i to, co pojawiło się na ekranie:</translation>
+        <translation>Gra zrobiła coś, czego nie powinna, albo na którejś stronie jest błąd? Napisz o tym jej twórcom w sieci, opisując swoje kroki i to, co pojawiło się na ekranie:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -99,7 +99,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Liczy się każde pole, na które wejdzie kursor, i każde pole, które opadająca plansza pod niego sprowadzi: zmienia ono wynik, który zaczyna się od %1. Wynik nie ma dolnej granicy ani celu: graj, jak długo chcesz, i omijaj „%2” i „%3”.</translation>
+        <translation>Liczy się każde pole, na które wejdzie kursor, i każde pole, które opadająca plansza pod niego sprowadzi: zmienia ono wynik, który na początku wynosi %1. Wynik nie ma dolnej granicy ani celu: graj, jak długo chcesz, i omijaj „%2” i „%3”.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -167,7 +167,7 @@
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
-        <translation>Rzędy, które wchodzą, gdy wynik przekracza %1, są surowsze: mają więcej pól „%2” i „%3”. Od pierwszego takiego rzędu ramka planszy pokazuje „%4”.</translation>
+        <translation>Rzędy, które wchodzą, gdy wynik przekracza %1, są trudniejsze: mają więcej pól „%2” i „%3”. Od pierwszego takiego rzędu ramka planszy pokazuje „%4”.</translation>
     </message>
     <message>
         <source>Quitting</source>
@@ -195,11 +195,11 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>Polecenie Orki odczytujące pasek stanu (Insert i Enter na klawiaturze numerycznej, dwukrotnie) odczytuje wynik; pasek taktów podaje swoją wartość, gdy się o nią zapyta.</translation>
+        <translation>Polecenie Orki odczytujące pasek stanu (Insert i Enter na klawiaturze numerycznej, dwukrotnie) odczytuje wynik; pasek taktów podaje swoją wartość na żądanie.</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>
-        <translation>Ten przewodnik to dokument z nagłówków, akapitów i jednej tabeli: klawisze czytnika ekranu do nagłówków i tabel pozwalają się po nim poruszać.</translation>
+        <translation>Ten przewodnik to dokument złożony z nagłówków, akapitów i jednej tabeli: klawisze czytnika ekranu do nagłówków i tabel pozwalają się po nim poruszać.</translation>
     </message>
     <message>
         <source>This window</source>

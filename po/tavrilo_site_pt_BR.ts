@@ -23,7 +23,7 @@
     </message>
     <message>
         <source>Reporting a fault</source>
-        <translation>Como relatar um defeito</translation>
+        <translation>Como relatar um problema</translation>
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
@@ -139,7 +139,7 @@
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>A cada %1 batidas do relógio do jogo o tabuleiro desce: cada fileira desce uma posição, uma fileira nova entra por cima, a casa que para sob o seu cursor conta, e os números de nível à esquerda sobem um.</translation>
+        <translation>A cada %1 batidas do relógio do jogo o tabuleiro desce: cada fileira desce uma posição, uma fileira nova entra por cima, a casa que para sob o seu cursor conta, e os números de nível à esquerda aumentam em um.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
@@ -147,7 +147,7 @@
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
-        <translation>No começo o relógio bate a cada %1 milissegundos, e o tabuleiro desce a cada %2 segundos. Durante o jogo, o título da janela mostra o ritmo em milissegundos.</translation>
+        <translation>No começo o relógio bate a cada %1 milissegundos, e o tabuleiro desce a cada %2 segundos. Durante o jogo, o título da janela mostra a duração de cada batida em milissegundos.</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
@@ -195,7 +195,7 @@
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>
-        <translation>O comando do Orca que lê a barra de status (Insert e Enter do teclado numérico, duas vezes) lê a pontuação; a barra de ritmo informa o seu valor quando perguntada.</translation>
+        <translation>O comando do Orca que lê a barra de status (Insert e Enter do teclado numérico, duas vezes) lê a pontuação; a barra de ritmo informa o seu valor quando consultada.</translation>
     </message>
     <message>
         <source>This guide is a document of headings, paragraphs and one table: a screen reader&apos;s keys for headings and tables move through it.</source>

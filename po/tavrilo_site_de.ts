@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Hat das Spiel etwas getan, was es nicht sollte, oder liest sich eine Seite falsch? Sagen Sie es seinen Entwicklern im Web, mit dem, was Sie getan und was Sie gesehen haben:</translation>
+        <translation>Hat das Spiel etwas getan, was es nicht sollte, oder steht auf einer Seite etwas Falsches? Sagen Sie es seinen Entwicklern im Web, mit dem, was Sie getan und was Sie gesehen haben:</translation>
     </message>
     <message>
         <source>Credits</source>

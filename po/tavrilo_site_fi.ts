@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Tekikö peli jotain, mitä sen ei pitäisi, tai onko jokin sivu kirjoitettu huonosti? Kerro siitä pelin kehittäjille verkossa ja kuvaile, mitä teit ja mitä näit:</translation>
+        <translation>Tekikö peli jotain, mitä sen ei pitäisi, vai onko jollakin sivulla jotain väärin? Kerro siitä pelin kehittäjille verkossa ja kuvaile, mitä teit ja mitä näit:</translation>
     </message>
     <message>
         <source>Credits</source>

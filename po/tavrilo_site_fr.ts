@@ -29,7 +29,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Le jeu a fait ce qu’il ne devait pas, ou une page se lit mal&#xa0;? Dites-le à ses développeurs sur le web, avec ce que vous avez fait et ce que vous avez vu&#xa0;:</translation>
+        <translation>Le jeu a-t-il fait ce qu’il ne devait pas, ou une page contient-elle une erreur&#xa0;? Dites-le à ses développeurs sur le web, avec ce que vous avez fait et ce que vous avez vu&#xa0;:</translation>
     </message>
     <message>
         <source>Credits</source>

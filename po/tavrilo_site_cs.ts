@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Každé políčko, na které kurzor vstoupí, a každé políčko, které pod něj přinese posun hrací plochy, se počítá: mění skóre, které začíná na %1. Skóre nemá spodní hranici ani cíl: hrajte, jak dlouho chcete, a vyhýbejte se „%2“ a „%3“.</translation>
+        <translation>Každé políčko, na které se kurzor přesune, a každé políčko, které pod něj přinese posun hrací plochy, se počítá: mění skóre, které začíná na %1. Skóre nemá spodní hranici ani cíl: hrajte, jak dlouho chcete, a vyhýbejte se „%2“ a „%3“.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -124,11 +124,11 @@
     </message>
     <message>
         <source>The arrow keys</source>
-        <translation>Klávesy šipek</translation>
+        <translation>Klávesy se šipkami</translation>
     </message>
     <message>
         <source>The Left and Right arrow keys move the cursor one column, and the cell it enters counts. The row wraps around: Right from the last column brings the cursor to the first, and Left from the first column to the last.</source>
-        <translation>Šipky doleva a doprava posunou kurzor o jeden sloupec a políčko, na které vstoupí, se započítá. Řada je dokola: doprava z posledního sloupce se kurzor dostane do prvního a doleva z prvního sloupce do posledního.</translation>
+        <translation>Šipky doleva a doprava posunou kurzor o jeden sloupec a políčko, na které se přesune, se započítá. Řada pokračuje dokola: doprava z posledního sloupce se kurzor dostane do prvního a doleva z prvního sloupce do posledního.</translation>
     </message>
     <message>
         <source>The keys reach the game while its window is the active one.</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Above %1 points the pace swings: the clock speeds up to a tick every %2 milliseconds and slows down again to one every %3 milliseconds, over and over.</source>
-        <translation>Nad %1 bodů tempo kolísá: hodiny se zrychlí až na jeden takt za %2 milisekund a znovu se zpomalí až na jeden takt za %3 milisekund, pořád dokola.</translation>
+        <translation>Když je skóre vyšší než %1 bodů, tempo kolísá: hodiny se zrychlí až na jeden takt za %2 milisekund a znovu se zpomalí až na jeden takt za %3 milisekund, pořád dokola.</translation>
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Hru ukončíte zavřením jejího okna. Také políčko „%1“ ukončí hru, okamžitě a bez varování.</translation>
+        <translation>Hru ukončíte zavřením jejího okna. Hru ukončí také políčko „%1“, okamžitě a bez varování.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Gjorde spillet noget, det ikke burde, eller læser en side forkert? Fortæl det til udviklerne på nettet, med hvad du gjorde, og hvad du så:</translation>
+        <translation>Gjorde spillet noget, det ikke burde, eller står der noget forkert på en side? Fortæl det til udviklerne på nettet, med hvad du gjorde, og hvad du så:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
-        <translation>Spillet er bygget med Qt; dette vindue viser siderne med Qt WebEngine, som har Chromium med.</translation>
+        <translation>Spillet er bygget med Qt; dette vindue viser siderne med Qt WebEngine, som indeholder Chromium.</translation>
     </message>
     <message>
         <source>The words of the game and of these pages in other languages are by the game&apos;s translators.</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Hvert felt, markøren går ind i, og hvert felt, der havner under den, når spillepladen synker, tæller: det ændrer pointene, som starter på %1. Pointene har ingen bund og intet mål: spil, så længe du vil, og hold dig fra »%2« og »%3«.</translation>
+        <translation>Hvert felt, markøren går ind i, og hvert felt, der havner under den, når spillepladen synker, tæller: det ændrer pointene, som starter på %1. Pointene har ingen nedre grænse og intet mål: spil, så længe du vil, og hold dig fra »%2« og »%3«.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>Ved hvert %1. tik fra spillets ur synker spillepladen: hver række rykker én ned, en ny række kommer ind øverst, feltet, der havner under markøren, tæller, og niveaunumrene til venstre stiger med én.</translation>
+        <translation>Ved hvert %1. tik fra spillets ur synker spillepladen: hver række rykker én plads ned, en ny række kommer ind øverst, feltet, der havner under markøren, tæller, og niveaunumrene til venstre stiger med én.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Luk spillets vindue for at afslutte. Et »%1«-felt afslutter også spillet, med det samme og uden et ord.</translation>
+        <translation>Luk spillets vindue for at afslutte. Et »%1«-felt afslutter også spillet, med det samme og uden varsel.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

@@ -27,7 +27,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Tekikö peli jotain, mitä sen ei pitäisi, tai onko jokin sivu kirjoitettu huonosti? Kerro siitä pelin kehittäjille verkossa, ja kerro mitä teit ja mitä näit:</translation>
+        <translation>Tekikö peli jotain, mitä sen ei pitäisi, vai onko jollakin sivulla jotain väärin? Kerro siitä pelin kehittäjille verkossa ja kuvaile, mitä teit ja mitä näit:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -115,7 +115,7 @@
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
-        <translation>Myöhemmin pelissä toisen alimman rivin ruudun napsautus siirtää kohdistimen sinne laskematta ruutua: sininen pysyy paikallaan seuraavaan valumiseen asti, joka korostaa uuden sarakkeen ja laskee sen ruudun.</translation>
+        <translation>Kun myöhemmin pelissä napsautat jotakin toista alimman rivin ruutua, kohdistin siirtyy sinne laskematta ruutua: sininen pysyy paikallaan seuraavaan valumiseen asti, joka korostaa uuden sarakkeen ja laskee sen ruudun.</translation>
     </message>
     <message>
         <source>Two quick clicks make a double click, which counts as one click.</source>
@@ -131,7 +131,7 @@
     </message>
     <message>
         <source>The keys reach the game while its window is the active one.</source>
-        <translation>Näppäimet tulevat peliin, kun sen ikkuna on aktiivinen.</translation>
+        <translation>Peli saa näppäinten painallukset, kun sen ikkuna on aktiivinen.</translation>
     </message>
     <message>
         <source>The scroll and the tick bar</source>
@@ -155,15 +155,15 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>Napsautus laudan kehykseen eli laatikkoon laudan ympärillä ruutujen ulkopuolella tuo seuraavan rivin heti alas. Kello ja tahtipalkki jatkavat kuten ennenkin.</translation>
+        <translation>Napsautus laudan kehykseen eli laudan ympärillä olevaan reunukseen ruutujen ulkopuolella tuo seuraavan rivin heti alas. Kello ja tahtipalkki jatkavat kuten ennenkin.</translation>
     </message>
     <message>
         <source>Higher scores</source>
-        <translation>Suuremmat pisteet</translation>
+        <translation>Suuret pistemäärät</translation>
     </message>
     <message>
         <source>Above %1 points the pace swings: the clock speeds up to a tick every %2 milliseconds and slows down again to one every %3 milliseconds, over and over.</source>
-        <translation>Kun pisteitä on yli %1, tahti heilahtelee: kello kiihtyy tahtiin %2 millisekunnin välein ja hidastuu taas tahtiin %3 millisekunnin välein, yhä uudelleen.</translation>
+        <translation>Kun pisteitä on yli %1, tempo heilahtelee: kello kiihtyy tahtiin %2 millisekunnin välein ja hidastuu taas tahtiin %3 millisekunnin välein, yhä uudelleen.</translation>
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
@@ -175,7 +175,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Lopeta sulkemalla pelin ikkuna. Myös ruutu ”%1” lopettaa pelin, heti ja sanaakaan sanomatta.</translation>
+        <translation>Lopeta sulkemalla pelin ikkuna. Myös ruutu ”%1” lopettaa pelin, heti ja ilman varoitusta.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

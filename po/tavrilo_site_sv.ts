@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Gjorde spelet något det inte borde, eller läser en sida fel? Berätta det för utvecklarna på webben, med vad du gjorde och vad du såg:</translation>
+        <translation>Gjorde spelet något det inte borde, eller står det fel på en sida? Berätta det för utvecklarna på webben, med vad du gjorde och vad du såg:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -41,7 +41,7 @@
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
-        <translation>Spelet är byggt med Qt; det här fönstret visar sidorna med Qt WebEngine, som har Chromium med sig.</translation>
+        <translation>Spelet är byggt med Qt; det här fönstret visar sidorna med Qt WebEngine, som innehåller Chromium.</translation>
     </message>
     <message>
         <source>The words of the game and of these pages in other languages are by the game&apos;s translators.</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Varje ruta som markören går in i, och varje ruta som hamnar under den när spelplanen sjunker, räknas: den ändrar poängen, som börjar på %1. Poängen har inget golv och inget mål: spela så länge du vill, och håll dig undan ”%2” och ”%3”.</translation>
+        <translation>Varje ruta som markören går in i, och varje ruta som hamnar under den när spelplanen sjunker, räknas: den ändrar poängen, som börjar på %1. Poängen har ingen nedre gräns och inget mål: spela så länge du vill, och undvik ”%2” och ”%3”.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -148,7 +148,7 @@
     </message>
     <message>
         <source>At first the clock ticks every %1 milliseconds, a scroll every %2 seconds. During play the window&apos;s title shows the tick in milliseconds.</source>
-        <translation>Till en början tickar klockan var %1:e millisekund, och spelplanen sjunker var %2:e sekund. Under spelet visar fönstrets titel tickets längd i millisekunder.</translation>
+        <translation>Till en början tickar klockan med %1 millisekunders mellanrum, och spelplanen sjunker med %2 sekunders mellanrum. Under spelet visar fönstrets titel tickets längd i millisekunder.</translation>
     </message>
     <message>
         <source>A click on the board&apos;s frame</source>
@@ -164,7 +164,7 @@
     </message>
     <message>
         <source>Above %1 points the pace swings: the clock speeds up to a tick every %2 milliseconds and slows down again to one every %3 milliseconds, over and over.</source>
-        <translation>Över %1 poäng svänger tempot: klockan ökar till ett tick var %2:e millisekund och saktar in igen till ett var %3:e millisekund, om och om igen.</translation>
+        <translation>Över %1 poäng svänger tempot: klockan ökar takten till ett tick per %2 millisekunder och saktar in igen till ett per %3 millisekunder, om och om igen.</translation>
     </message>
     <message>
         <source>Rows that come in while the score is above %1 are harsher: they carry more “%2” and “%3” cells. From the first such row on, the board&apos;s frame shows “%4”.</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Stäng spelets fönster för att avsluta. En ”%1”-ruta avslutar också spelet, direkt och utan ett ord.</translation>
+        <translation>Stäng spelets fönster för att avsluta. En ”%1”-ruta avslutar också spelet, direkt och utan förvarning.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>
@@ -192,7 +192,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>Varje gång spelplanen sjunker, och vid ett klick på rutan som har fokus, berättas texten som nu ligger under markören och poängen, var fokus än är. När spelplanen sjunker fortare än det hinner sägas, sägs bara det senaste utfallet.</translation>
+        <translation>Varje gång spelplanen sjunker, och vid ett klick på rutan som har fokus, meddelas texten som nu ligger under markören och poängen, var fokus än är. När spelplanen sjunker fortare än det hinner sägas, sägs bara det senaste utfallet.</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>

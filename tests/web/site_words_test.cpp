@@ -31,8 +31,9 @@ INSTANTIATE_TEST_SUITE_P(
                       LanguageCase{"French", ":/i18n/tavrilo_fr.qm", "fr", "Les touches fléchées"},
                       // A country's variant reads the language's words.
                       LanguageCase{"Austrian", ":/i18n/tavrilo_de_AT.qm", "de", "Die Pfeiltasten"},
-                      // A language the game speaks and the guide does not yet.
-                      LanguageCase{"WithoutGuide", ":/i18n/tavrilo_es.qm", "en", "The arrow keys"}),
+                      LanguageCase{"Spanish", ":/i18n/tavrilo_es.qm", "es", "Las teclas de flecha"},
+                      // A language whose game catalogue comes before the guide's.
+                      LanguageCase{"WithoutGuide", ":/i18n/tavrilo_eo.qm", "en", "The arrow keys"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

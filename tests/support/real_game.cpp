@@ -76,6 +76,10 @@ void RealGame::WriteHelper(WebHelper helper) {
     case WebHelper::CrashingAtStart:
       WriteScript(path, "kill -SEGV $$\n");
       break;
+    case WebHelper::ShownUnasked:
+      WriteScript(path, "read command\nprintf 'shown\\nhidden\\nshown\\n'\n: > " +
+                            Quoted((scratch_ / "helper-said").string()) + "\ncat > /dev/null\n");
+      break;
     case WebHelper::Missing:
       break;
   }
@@ -134,7 +138,8 @@ std::optional<WindowOnScreen> RealGame::OpenWebWindow() {
 }
 
 bool RealGame::ClickSiteRootLabel(const WindowOnScreen& webWindow) {
-  return desktop_->ClickAt(webWindow.x + kSiteRootLabelXs[siteRootLabelClicks_++ % 2], webWindow.y + kSiteRootLabelY);
+  return desktop_->ClickAt(webWindow.x + kSiteRootLabelXs[siteRootLabelClicks_++ % 2],
+                           webWindow.y + kSiteRootLabelY);
 }
 
 void RealGame::LoseTheDisplay() {

@@ -33,6 +33,8 @@ constexpr char kPageDialogTitle[] = "127.0.0.1";
 // Inside the browser, in the web window's client area.
 constexpr int kInsidePageX = 48 + 150, kInsidePageY = 96 + 100;
 constexpr auto kOffScreenWithin = 3s;
+// The test's X server's screen.
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 // Clicks on the page, far enough apart never to pair up into a double click.
 constexpr int kFileInputClicks = 10;
 constexpr auto kClickLands = 2s;
@@ -191,6 +193,198 @@ TEST_F(HostilePageSession, ClosedWebWindowWithADialogOpensAgain) {
   EXPECT_TRUE(server_.WaitForRequests("/guide/", 2));
   EXPECT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle));
 }
+
+// Words a page hands a dialog that would hang, crash or outgrow the helper
+// if the dialog read them as markup or laid them out as they come.
+struct DialogWords {
+  const char* name;
+  const char* call;  // the page's script
+};
+
+constexpr DialogWords kHostileDialogWords[] = {
+    {"NestedTables", "prompt('<table><tr><td>'.repeat(30))"},
+    {"EndlessImage", "prompt('<b>x</b><img src=\"/dev/zero\">')"},
+    {"HugeImage", "prompt('<b>x</b><img width=40000 height=40000>')"},
+    {"LocalImage", "prompt('<b>x</b><img src=\"" TAVRILO_ASSETS_DIR "/background@2x.jpg\">')"},
+    {"LongWordPrompt", "prompt('x'.repeat(5000))"},
+    {"LongWordAlert", "alert('x'.repeat(5000))"},
+    {"ManyLinesPrompt", "prompt('line\\n'.repeat(3000))"},
+    {"ManyLinesConfirm", "confirm('line\\n'.repeat(3000))"},
+};
+
+class HostileDialogWords : public HostilePageSession, public ::testing::WithParamInterface<DialogWords> {};
+
+// The dialog shows, within the screen, and the helper goes on answering.
+TEST_P(HostileDialogWords, DialogStaysOnTheScreenAndTheHelperAnswers) {
+  ServeAndStart(std::string("<!doctype html><script>setTimeout(() => ") + GetParam().call +
+                ", 300)</script>");
+  ASSERT_TRUE(OpenWebWindow());
+  const auto dialog = x_->WaitForWindowNamed(kPageDialogTitle);
+  ASSERT_TRUE(dialog) << "the page's dialog never showed";
+  EXPECT_GE(dialog->x, 0);
+  EXPECT_GE(dialog->y, 0);
+  EXPECT_LE(dialog->x + dialog->width, kScreenWidth);
+  EXPECT_LE(dialog->y + dialog->height, kScreenHeight);
+
+  ClickEnd();
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kPageDialogTitle, kOffScreenWithin));
+  ASSERT_TRUE(WaitUntilHelperEnded());
+  EXPECT_EQ(HelperStatus(), "0\n") << "the helper crashed or failed";
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, HostileDialogWords, ::testing::ValuesIn(kHostileDialogWords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where a page tries to go or what it tries to load: it stays as it is, and
+// reports what it could reach.
+class PageReachSession : public HostilePageSession {
+ protected:
+  // The page's script runs 300 ms after it loads; the page reports itself
+  // still there a while later.
+  static std::string PageThatStays(const std::string& script, const std::string& body = "") {
+    return "<!doctype html><body style='margin:0'>" + body + "<script>setTimeout(() => { " + script +
+           " }, 300); setTimeout(() => fetch('/stayed'), 2500)</script></body>";
+  }
+  // A page-wide link to the address that reports the click.
+  static std::string PageWithLinkTo(const std::string& address) {
+    return PageThatStays("", "<a href='" + address +
+                                 "' onclick=\"fetch('/clicked')\""
+                                 " style='display:block;width:100%;height:400px'>link</a>");
+  }
+
+  // Where the helper would find a program to hand an address to.
+  std::filesystem::path programs() const { return scratch_ / "bin"; }
+  std::filesystem::path handedOver() const { return scratch_ / "handed-over"; }
+
+  // Stand-ins for the desktop's openers, first on the helper's PATH: each
+  // notes what it was handed.
+  void WriteDesktopOpeners() {
+    std::filesystem::create_directories(programs());
+    for (const char* name : {"xdg-open", "xdg-email", "gio", "kde-open", "gnome-open", "x-www-browser",
+                             "firefox", "sensible-browser"}) {
+      const auto path = programs() / name;
+      std::ofstream script(path);
+      script << "#!/bin/sh\necho \"" << name << " $*\" >> '" << handedOver().string() << "'\n";
+      script.close();
+      chmod(path.c_str(), 0755);
+    }
+  }
+
+  void StartWithOpeners(const std::string& page) {
+    WriteDesktopOpeners();
+    server_.SetPage("/guide/", page);
+    StartDriver((scratch_ / "tavrilo-web").string(), server_.Address("/guide/"),
+                {{"TMPDIR", temp()},
+                 {"XDG_RUNTIME_DIR", runtime()},
+                 {"PATH", programs().string() + ":" + ReadPath()},
+                 {"BROWSER", (programs() / "x-www-browser").string()}});
+  }
+
+  static std::string ReadPath() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "/usr/bin:/bin";
+  }
+
+  // Clicks the page until one click reaches the link.
+  bool ClickLinkOn(const WindowOnScreen& window) {
+    for (int click = 0; click < kFileInputClicks; ++click) {
+      x_->ClickAt(window.x + kInsidePageX, window.y + kInsidePageY);
+      if (server_.WaitForRequests("/clicked", 1, kClickLands)) return true;
+    }
+    return false;
+  }
+};
+
+// A helper resource that any page of the web could otherwise show or read.
+constexpr char kHelperResource[] = "qrc:/assets/icon-16.png";
+
+class LinkOutOfTheWeb : public PageReachSession, public ::testing::WithParamInterface<const char*> {};
+
+// A click on a link to anything but a web page starts no program, and the
+// page stays.
+TEST_P(LinkOutOfTheWeb, StartsNoProgramAndLeavesThePage) {
+  StartWithOpeners(PageWithLinkTo(GetParam()));
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(ClickLinkOn(*window)) << "no click reached the link";
+  EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
+  std::this_thread::sleep_for(Scaled(500ms));  // a program started by the click has written by then
+  EXPECT_EQ(ReadWholeFile(handedOver()), "");
+  EXPECT_EQ(server_.Requests("/guide/"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, LinkOutOfTheWeb,
+                         ::testing::Values("tavrilotest://x", "mailto:player@127.0.0.1", kHelperResource,
+                                           "file:///etc/hostname"),
+                         [](const auto& info) {
+                           const std::string address = info.param;
+                           return address.substr(0, address.find(':'));
+                         });
+
+struct PageAttempt {
+  const char* name;
+  const char* script;
+};
+
+// The page goes to web pages only, whoever sends it elsewhere.
+constexpr PageAttempt kFramesLeavingTheWeb[] = {
+    {"LocationToHelperResource", "location = 'qrc:/assets/icon-16.png'"},
+    {"RedirectToHelperResource", "location = '/to-helper-resource'"},
+    {"LocationToLocalFile", "location = 'file:///etc/hostname'"},
+};
+
+class FrameLeavingTheWeb : public PageReachSession, public ::testing::WithParamInterface<PageAttempt> {};
+
+TEST_P(FrameLeavingTheWeb, GoesNowhereAndThePageStays) {
+  server_.SetRedirect("/to-helper-resource", kHelperResource);
+  StartWithOpeners(PageThatStays(GetParam().script));
+  ASSERT_TRUE(OpenWebWindow());
+  EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
+  EXPECT_EQ(server_.Requests("/guide/"), 1);
+  EXPECT_EQ(ReadWholeFile(handedOver()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, FrameLeavingTheWeb, ::testing::ValuesIn(kFramesLeavingTheWeb),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a page may load into itself: what browsers allow a web page, and
+// nothing of the helper's or of the machine's.
+struct PageLoad {
+  const char* name;
+  const char* source;
+  bool loads;
+};
+
+constexpr PageLoad kImagesOnAPage[] = {
+    {"HelperResource", "qrc:/assets/icon-16.png", false},
+    {"RedirectToHelperResource", "/to-helper-resource", false},
+    {"LocalFile", "file://" TAVRILO_ASSETS_DIR "/icon-16.png", false},
+    {"Data",
+     "data:image/"
+     "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+"
+     "M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==",
+     true},
+};
+
+class ImageOnAPage : public PageReachSession, public ::testing::WithParamInterface<PageLoad> {};
+
+TEST_P(ImageOnAPage, LoadsOnlyWhatAWebPageMay) {
+  server_.SetRedirect("/to-helper-resource", kHelperResource);
+  StartWithOpeners(PageThatStays(std::string("const image = new Image();"
+                                             "image.onload = () => fetch('/loaded');"
+                                             "image.onerror = () => fetch('/refused');"
+                                             "image.src = '") +
+                                 GetParam().source + "'"));
+  ASSERT_TRUE(OpenWebWindow());
+  ASSERT_TRUE(WaitUntil("the image to load or be refused", 20s,
+                        [this] { return server_.Requests("/loaded") + server_.Requests("/refused") > 0; }));
+  EXPECT_EQ(server_.Requests("/loaded"), GetParam().loads ? 1 : 0);
+  EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ImageOnAPage, ::testing::ValuesIn(kImagesOnAPage),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A page's console is the page's: none of it, and none of its terminal
 // escapes, reaches the game's standard error.

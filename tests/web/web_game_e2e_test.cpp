@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
@@ -137,6 +138,22 @@ TEST_F(GameWithWebWindow, ProgramOutlivesTheMainWindowUntilTheWebWindowCloses) {
   ASSERT_TRUE(status);
   EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
   EXPECT_EQ(FilesUnder(home()), std::vector<std::string>{});
+}
+
+// The game follows only the helper's answers to what it asked: a "shown"
+// nobody asked for, after the web window was closed, keeps no program
+// running once its main window closes.
+TEST(GameWithAHelperThatSaysTooMuch, EndsWhenItsLastWindowCloses) {
+  RealGame game(WebHelper::ShownUnasked);
+  ASSERT_EQ(game.Start(), "");
+  ASSERT_TRUE(game.ClickWebLabel());
+  ASSERT_TRUE(WaitUntil("the helper to have said its lines", 10s,
+                        [&] { return std::filesystem::exists(game.scratch() / "helper-said"); }));
+  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
+  const auto status = game.process().WaitForExit(std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s);
+  ASSERT_TRUE(status) << "the game runs on with no window: " << game.Stderr();
+  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
+  EXPECT_TRUE(game.process().WaitUntilEmpty());
 }
 
 }  // namespace

@@ -1,9 +1,11 @@
 #include "ui/web/web_window_page.h"
 
 #include <QWebEngineSettings>
+#include <utility>
 
 #include "ui/web/browser_bounds.h"
 #include "ui/web/navigation_limiter.h"
+#include "ui/web/page_requests.h"
 
 namespace tavrilo {
 
@@ -32,15 +34,29 @@ PageDialogs::Choice ChoiceFor(QWebEnginePage::FileSelectionMode mode) {
 }  // namespace
 
 // The limiter is the page's child, so it outlives the page's own teardown.
-WebWindowPage::WebWindowPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent), navigations_(new NavigationLimiter(this)) {
+WebWindowPage::WebWindowPage(QWebEngineProfile* profile, PageReach reach, QObject* parent)
+    : QWebEnginePage(profile, parent), reach_(std::move(reach)), navigations_(new NavigationLimiter(this)) {
   settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-  setUrlRequestInterceptor(navigations_);
+  // A link to what no page shows is no call for a program of the desktop's.
+  settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+  setUrlRequestInterceptor(new PageRequests(reach_, navigations_, this));
   connect(navigations_, &NavigationLimiter::overrun, this, &WebWindowPage::navigationsOverrun);
   connect(this, &QWebEnginePage::renderProcessPidChanged, this, [](qint64 pid) { BoundDataOf(pid_t(pid)); });
 }
 
 void WebWindowPage::RestartNavigations() { navigations_->Restart(); }
+
+// A refused navigation leaves the page as it is.
+bool WebWindowPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  bool accepted = false;
+  if (isMainFrame && type == NavigationTypeTyped)
+    accepted = reach_.GameMayShow(url);
+  else
+    accepted = reach_.FrameMayShow(
+        url, isMainFrame && type == NavigationTypeRedirect ? mainFrameGoingTo_ : this->url());
+  if (accepted && isMainFrame) mainFrameGoingTo_ = url;
+  return accepted;
+}
 
 QWebEnginePage* WebWindowPage::createWindow(WebWindowType) { return nullptr; }
 

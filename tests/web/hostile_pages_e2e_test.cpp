@@ -90,6 +90,13 @@ class HostilePageSession : public LinkDriverSession {
     return WaitUntil("the helper to end", timeout, [this] { return !HelperStatus().empty(); });
   }
 
+  // The web helper under the wrapper under the driver.
+  pid_t Helper() const {
+    for (const pid_t wrapper : driver_->Children())
+      for (const pid_t helper : ChildrenOf(wrapper)) return helper;
+    return 0;
+  }
+
   void ExpectNothingLeftOnDisk() {
     EXPECT_EQ(FilesUnder(home()), std::vector<std::string>{});
     EXPECT_EQ(FilesUnder(temp()), std::vector<std::string>{});
@@ -509,13 +516,6 @@ bool IsRenderer(pid_t pid) {
 
 class PageBounds : public HostilePageSession {
  protected:
-  // The web helper under the wrapper under the driver.
-  pid_t Helper() const {
-    for (const pid_t wrapper : driver_->Children())
-      for (const pid_t helper : ChildrenOf(wrapper)) return helper;
-    return 0;
-  }
-
   // The whole tree of the helper, and its largest renderer.
   Use TreeUse() const {
     Use use;
@@ -637,32 +637,133 @@ TEST_F(PageBounds, ClosingTheWebWindowEndsItsPagesWorkAtOnce) {
   EXPECT_LT(after, std::chrono::milliseconds(web_link::kRetireGraceMs));
 }
 
-pid_t EndedProcess() {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(0);
-  waitpid(pid, nullptr, 0);
-  return pid;
+// The helper's browser homes in the temporary folder.
+std::vector<std::filesystem::path> HomesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> homes;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_directory() && entry.path().filename().string().rfind("tavrilo-web-", 0) == 0)
+      homes.push_back(entry.path());
+  return homes;
 }
 
 // A helper killed outright cannot remove its private home; the next helper
 // removes such homes, and only those.
 TEST_F(HostilePageSession, HomesOfKilledHelpersGoWithTheNextHelper) {
-  const auto killedHelpersHome = temp() / ("tavrilo-web-" + std::to_string(EndedProcess()) + "-AbC123");
-  const auto livingHelpersHome = temp() / ("tavrilo-web-" + std::to_string(getpid()) + "-dEf456");
   const auto someoneElses = temp() / "tavrilo-web-notes";
-  std::filesystem::create_directories(killedHelpersHome / ".pki/nssdb");
-  std::ofstream(killedHelpersHome / ".pki/nssdb/cert9.db") << "x";
-  std::filesystem::create_directories(livingHelpersHome);
   std::filesystem::create_directories(someoneElses);
-
   StartDriverOn(server_.Address("/guide/"));
-  ASSERT_TRUE(OpenWebWindow());
+  auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  std::vector<std::filesystem::path> homes = HomesIn(temp());
+  std::erase(homes, someoneElses);
+  ASSERT_EQ(homes.size(), 1u);
+  const std::filesystem::path killedHelpersHome = homes.front();
+
+  Signal(Helper(), SIGKILL);
+  ASSERT_TRUE(WaitUntilHelperEnded());
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
+  EXPECT_TRUE(std::filesystem::exists(killedHelpersHome));
+  window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(std::filesystem::exists(killedHelpersHome));
+  EXPECT_EQ(HomesIn(temp()).size(), 2u) << "the living helper's and someone else's";
+
   ClickEnd();
   EXPECT_TRUE(driver_->WaitUntilEmpty());
   ASSERT_TRUE(driver_->WaitForExit(5s));
-  std::vector<std::string> left = FilesUnder(temp());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{livingHelpersHome, someoneElses}));
+  EXPECT_EQ(FilesUnder(temp()), std::vector<std::string>{someoneElses});
+}
+
+// Whether this process may start one in a PID namespace of its own.
+bool CanUnsharePids() { return std::system("unshare --pid --fork true > /dev/null 2>&1") == 0; }
+
+// A helper that cannot see this one's process, as in a PID namespace of its
+// own with the same temporary folder, leaves this one's home alone.
+TEST_F(HostilePageSession, HelperInAnotherPidNamespaceLeavesALivingHelpersHome) {
+  StartDriverOn(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  const std::vector<std::filesystem::path> homes = HomesIn(temp());
+  ASSERT_EQ(homes.size(), 1u);
+
+  // With no display, the second helper clears the homes it takes for dead
+  // and gives up.
+  ProgramLaunch launch;
+  launch.arguments = {TAVRILO_WEB_HELPER};
+  if (CanUnsharePids())
+    launch.arguments.insert(launch.arguments.begin(), {"/usr/bin/unshare", "--pid", "--fork"});
+  else
+    std::cout << "no PID namespace to be had: the second helper runs beside the first\n";
+  launch.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  launch.environment = {{"TMPDIR", temp()}, {"HOME", home()}};
+  launch.stderrPath = scratch_ / "second-helper.err";
+  ProcessGroup second(launch);
+  const auto status = second.WaitForExit(30s);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1)
+      << ReadWholeFile(scratch_ / "second-helper.err");
+  EXPECT_TRUE(std::filesystem::exists(homes.front())) << "the living helper's home went";
+
+  ClickEnd();
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  EXPECT_EQ(HelperStatus(), "0\n");
+  ExpectNothingLeftOnDisk();
+}
+
+// Every process that carries the mark in its environment.
+std::vector<pid_t> ProcessesMarked(const std::string& mark) {
+  std::vector<pid_t> marked;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string environment = ReadWholeFile(entry.path() / "environ");
+    if (environment.find(mark + '\0') != std::string::npos) marked.push_back(pid_t(std::stoi(name)));
+  }
+  return marked;
+}
+
+// Where the session has no bus, nothing the helper started stays after it
+// crashed: no bus started for the display either. Where the system has no
+// dbus-launch, the D-Bus library looks for one on the PATH: the stand-in
+// there starts a lasting process, as dbus-launch starts dbus-daemon.
+TEST_F(HostilePageSession, CrashedHelperLeavesNoProcessBehind) {
+  const std::string mark = "TAVRILO_TEST_HELPER_TREE=" + scratch_.string();
+  const auto programs = scratch_ / "bin";
+  std::filesystem::create_directories(programs);
+  {
+    std::ofstream launcher(programs / "dbus-launch");
+    launcher << "#!/bin/sh\necho \"$*\" >> '" << (scratch_ / "bus-launches").string()
+             << "'\nsetsid sleep 600 < /dev/null > /dev/null 2>&1 &\nexit 1\n";
+  }
+  chmod((programs / "dbus-launch").c_str(), 0755);
+  const auto wrapper = scratch_ / "tavrilo-web-without-bus";
+  {
+    std::ofstream script(wrapper);
+    script << "#!/bin/sh\nunset DBUS_SESSION_BUS_ADDRESS\nexport " << mark << " PATH='" << programs.string()
+           << "':\"$PATH\"\nexec '" << TAVRILO_WEB_HELPER << "' \"$@\"\n";
+  }
+  chmod(wrapper.c_str(), 0755);
+  StartDriver(wrapper.string(), server_.Address("/guide/"),
+              {{"TMPDIR", temp()}, {"XDG_RUNTIME_DIR", runtime()}});
+  ASSERT_TRUE(OpenWebWindow());
+  const std::vector<pid_t> helpers = driver_->Children();
+  ASSERT_EQ(helpers.size(), 1u);
+  ASSERT_FALSE(ProcessesMarked(mark).empty()) << "the mark is not where it is looked for";
+
+  Signal(helpers.front(), SIGKILL);
+  const bool noneLeft =
+      WaitUntil("the helper's processes to end", 10s, [&] { return ProcessesMarked(mark).empty(); });
+  const std::vector<pid_t> left = ProcessesMarked(mark);
+  for (const pid_t pid : left) {
+    std::cout << "left: " << ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline") << "\n";
+    kill(pid, SIGKILL);
+  }
+  EXPECT_TRUE(noneLeft);
+  EXPECT_EQ(ReadWholeFile(scratch_ / "bus-launches"), "") << "a bus was started for the display";
+  ClickEnd();
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  for (const auto& home : HomesIn(temp())) std::filesystem::remove_all(home);  // the killed helper's
 }
 
 // Started with no display to show a window on: one line that says so, and

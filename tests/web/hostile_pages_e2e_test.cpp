@@ -574,6 +574,25 @@ TEST_F(PageBounds, HelperRunsInASessionOfItsOwn) {
   EXPECT_NE(getsid(helper), getsid(driver()));
 }
 
+// A page's renderer runs in Chromium's sandbox, namespaces of its own,
+// except as root, where the sandbox cannot start.
+TEST_F(PageBounds, RenderersAreSandboxedUnlessRunAsRoot) {
+  StartDriverOn(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  const pid_t helper = Helper();
+  pid_t renderer = 0;
+  ASSERT_TRUE(WaitUntil("a renderer", 10s, [&] { return (renderer = TreeUse().largestRenderer) > 0; }));
+  const auto userNamespace = [](pid_t pid) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/ns/user", error).string();
+  };
+  ASSERT_NE(userNamespace(helper), "");
+  if (geteuid() == 0)
+    EXPECT_EQ(userNamespace(renderer), userNamespace(helper));
+  else
+    EXPECT_NE(userNamespace(renderer), userNamespace(helper)) << "the renderer runs unsandboxed";
+}
+
 // Memory that is asked for but never touched costs nothing resident: only
 // the bound on data refuses it.
 TEST_F(PageBounds, DataAPageNeverTouchesIsRefusedAtTheBound) {

@@ -7,7 +7,7 @@
 #include <QWebEngineView>
 
 #include "ui/common/click_filter.h"
-#include "ui/web/web_window.h"
+#include "ui/web/window/web_window.h"
 
 namespace tavrilo {
 

@@ -15,7 +15,7 @@
 
 #include "ui/main/screen_reader_words.h"
 #ifdef TAVRILO_WITH_WEB_WINDOW
-#include "ui/web/stopped_page_note.h"
+#include "ui/web/window/stopped_page_note.h"
 #endif
 
 namespace tavrilo {

@@ -1,4 +1,4 @@
-#include "ui/web/browser_environment.h"
+#include "ui/web/helper/browser_environment.h"
 
 #include <gtest/gtest.h>
 #include <unistd.h>

@@ -1,4 +1,4 @@
-#include "ui/web/helper_arguments.h"
+#include "ui/web/helper/helper_arguments.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/web/link/line_splitter.h"
+#include "ui/common/web_channel/line_splitter.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/web/navigation_budget.h"
+#include "ui/web/page_bounds/navigation_budget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 // Where the web window's pages may go and what they may load, with the
 // game's own pages under a scheme of the game's, as the helper names it.
 
-#include "ui/web/page_reach.h"
+#include "ui/web/window/page_reach.h"
 
 #include <gtest/gtest.h>
 

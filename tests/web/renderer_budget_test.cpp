@@ -1,4 +1,4 @@
-#include "ui/web/renderer_budget.h"
+#include "ui/web/page_bounds/renderer_budget.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "ui/web/scene_graph_choice.h"
+#include "ui/web/helper/scene_graph_choice.h"
 
 #include <gtest/gtest.h>
 

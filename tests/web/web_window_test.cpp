@@ -1,7 +1,7 @@
 // Form2 and the helper's pieces, driven from inside the helper's own kind of
 // process: a QApplication with the browser, on an X server of the test's own.
 
-#include "ui/web/web_window.h"
+#include "ui/web/window/web_window.h"
 
 #include <signal.h>
 #include <unistd.h>
@@ -27,12 +27,12 @@
 #include "tests/support/process_group.h"
 #include "tests/support/web_window_probe.h"
 #include "tests/support/x_server.h"
-#include "ui/web/browser_environment.h"
-#include "ui/web/game_channel.h"
-#include "ui/web/renderer_watchdog.h"
-#include "ui/web/stopped_page_note.h"
-#include "ui/web/web_window_artwork.h"
-#include "ui/web/web_window_host.h"
+#include "ui/web/helper/browser_environment.h"
+#include "ui/web/helper/game_channel.h"
+#include "ui/web/helper/web_window_host.h"
+#include "ui/web/page_bounds/renderer_watchdog.h"
+#include "ui/web/window/stopped_page_note.h"
+#include "ui/web/window/web_window_artwork.h"
 
 namespace tavrilo {
 

@@ -1,4 +1,4 @@
-#include "ui/common/click_filter.h"
+#include "click_filter.h"
 
 #include <QMouseEvent>
 #include <QWidget>

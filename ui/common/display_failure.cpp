@@ -1,4 +1,4 @@
-#include "ui/common/display_failure.h"
+#include "display_failure.h"
 
 #include <QList>
 #include <QStringList>
@@ -8,8 +8,8 @@
 #include <string>
 #include <utility>
 
-#include "ui/common/players_language.h"
-#include "ui/common/printable_text.h"
+#include "players_language.h"
+#include "printable_text.h"
 
 namespace tavrilo {
 

@@ -1,4 +1,4 @@
-#include "ui/common/light_palette.h"
+#include "light_palette.h"
 
 #include <array>
 

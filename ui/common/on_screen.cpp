@@ -1,4 +1,4 @@
-#include "ui/common/on_screen.h"
+#include "on_screen.h"
 
 #include <QGuiApplication>
 #include <QScreen>

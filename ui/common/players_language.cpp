@@ -1,4 +1,4 @@
-#include "ui/common/players_language.h"
+#include "players_language.h"
 
 #include <QDir>
 #include <QFileInfo>

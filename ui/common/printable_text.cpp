@@ -1,4 +1,4 @@
-#include "ui/common/printable_text.h"
+#include "printable_text.h"
 
 #include <cstdio>
 

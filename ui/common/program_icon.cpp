@@ -1,4 +1,4 @@
-#include "ui/common/program_icon.h"
+#include "program_icon.h"
 
 #include <QSize>
 #include <QString>

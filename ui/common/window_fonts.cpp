@@ -1,4 +1,4 @@
-#include "ui/common/window_fonts.h"
+#include "window_fonts.h"
 
 #include <QString>
 

@@ -1,11 +1,11 @@
-#include "ui/web/link/web_helper_location.h"
+#include "web_helper_location.h"
 
 #include <QDir>
 #include <QFileInfo>
 #include <QStringList>
 
-#include "ui/web/link/build_settings.h"
-#include "ui/web/link/web_link_protocol.h"
+#include "build_settings.h"
+#include "ui/common/web_channel/web_link_protocol.h"
 
 namespace tavrilo {
 

@@ -1,4 +1,4 @@
-#include "ui/web/link/web_window_link.h"
+#include "web_window_link.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -10,11 +10,11 @@
 #include <utility>
 #include <vector>
 
-#include "ui/web/link/build_settings.h"
-#include "ui/web/link/helper_retirement.h"
-#include "ui/web/link/process_tree_end.h"
-#include "ui/web/link/web_helper_location.h"
-#include "ui/web/link/web_link_protocol.h"
+#include "build_settings.h"
+#include "helper_retirement.h"
+#include "ui/common/process/process_tree_end.h"
+#include "ui/common/web_channel/web_link_protocol.h"
+#include "web_helper_location.h"
 
 namespace tavrilo {
 

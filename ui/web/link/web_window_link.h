@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/web/link/line_splitter.h"
+#include "ui/common/web_channel/line_splitter.h"
 
 class QProcess;
 

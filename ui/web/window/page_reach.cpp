@@ -1,0 +1,48 @@
+#include "page_reach.h"
+
+#include <utility>
+
+namespace tavrilo {
+
+namespace {
+
+bool IsWebPage(const QUrl& address) {
+  const QString scheme = address.scheme();
+  return scheme == QLatin1String("http") || scheme == QLatin1String("https");
+}
+
+// about:blank, and about:srcdoc, which is what a frame of the page's own
+// words shows.
+bool IsBlank(const QUrl& address) {
+  return address.scheme() == QLatin1String("about") &&
+         (address.path() == QLatin1String("blank") || address.path() == QLatin1String("srcdoc"));
+}
+
+bool IsPagesOwnData(const QUrl& address) {
+  const QString scheme = address.scheme();
+  return scheme == QLatin1String("data") || scheme == QLatin1String("blob");
+}
+
+}  // namespace
+
+PageReach::PageReach(QStringList ownSchemes) : ownSchemes_(std::move(ownSchemes)) {}
+
+bool PageReach::GameMayShow(const QUrl& address) const {
+  return IsWebPage(address) || IsBlank(address) || IsOwn(address);
+}
+
+bool PageReach::FrameMayShow(const QUrl& address, const QUrl& asker) const {
+  if (IsWebPage(address) || IsBlank(address)) return true;
+  return IsOwn(address) && IsOwn(asker);
+}
+
+bool PageReach::PageMayLoad(const QUrl& address, const QUrl& asker) const {
+  if (IsWebPage(address) || IsPagesOwnData(address)) return true;
+  return IsOwn(address) && IsOwn(asker);
+}
+
+bool PageReach::IsOwn(const QUrl& address) const {
+  return !address.scheme().isEmpty() && ownSchemes_.contains(address.scheme());
+}
+
+}  // namespace tavrilo

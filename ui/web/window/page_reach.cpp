@@ -18,9 +18,12 @@ bool IsBlank(const QUrl& address) {
          (address.path() == QLatin1String("blank") || address.path() == QLatin1String("srcdoc"));
 }
 
-bool IsPagesOwnData(const QUrl& address) {
+// What a web page may load besides web pages: its own data, and sockets
+// to its server.
+bool IsWebPagesOwn(const QUrl& address) {
   const QString scheme = address.scheme();
-  return scheme == QLatin1String("data") || scheme == QLatin1String("blob");
+  return scheme == QLatin1String("data") || scheme == QLatin1String("blob") ||
+         scheme == QLatin1String("ws") || scheme == QLatin1String("wss");
 }
 
 }  // namespace
@@ -37,7 +40,7 @@ bool PageReach::FrameMayShow(const QUrl& address, const QUrl& asker) const {
 }
 
 bool PageReach::PageMayLoad(const QUrl& address, const QUrl& asker) const {
-  if (IsWebPage(address) || IsPagesOwnData(address)) return true;
+  if (IsWebPage(address) || IsWebPagesOwn(address)) return true;
   return IsOwn(address) && IsOwn(asker);
 }
 

@@ -3,9 +3,10 @@
 // Where the web window's pages may go and what they may load. Frames show
 // web pages (http, https, about:blank) and nothing else: no local scheme,
 // no program of the desktop's. What a page loads into itself is what
-// browsers allow a web page (also data: and blob:). The game's own pages,
-// under schemes that whoever creates the page names, are open to the game
-// itself and to those pages, never to a page from the web.
+// browsers allow a web page (also data:, blob:, and ws: and wss: sockets).
+// The game's own pages, under schemes that whoever creates the page names,
+// are open to the game itself and to those pages, never to a page from the
+// web.
 
 #include <QStringList>
 #include <QUrl>

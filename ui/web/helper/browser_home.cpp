@@ -80,8 +80,7 @@ BrowserHome::BrowserHome() : folder_(TemplateInTempFolder()), usersHome_(qgetenv
   RememberUsersHome(usersHome);
   RemoveHomesOfKilledHelpers();
   if (!folder_.isValid()) return;
-  // Closed only as the process ends.
-  HoldOwnerLock(folder_.path());
+  ownerLock_ = HoldOwnerLock(folder_.path());
   for (const UserFolder& folder : kReadFromUsersHome)
     if (!qEnvironmentVariableIsSet(folder.variable))
       qputenv(folder.variable, QFile::encodeName(usersHome) + folder.underHome);

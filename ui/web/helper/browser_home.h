@@ -32,6 +32,8 @@ class BrowserHome {
 
  private:
   QTemporaryDir folder_;
+  // Held until the process ends, whichever way it ends: never closed.
+  int ownerLock_ = -1;
   QByteArray usersHome_;
 };
 

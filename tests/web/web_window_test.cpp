@@ -7,6 +7,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include <QBuffer>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPalette>
@@ -16,6 +17,9 @@
 #include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
+#include <QWebEngineUrlRequestJob>
+#include <QWebEngineUrlScheme>
+#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
 #include <atomic>
 #include <cstdio>
@@ -68,6 +72,26 @@ const int kNoteShowsMs = int(testing::Scaled(std::chrono::seconds(5)).count());
 const int kBusyStoppedMs = int(testing::Scaled(std::chrono::seconds(25)).count());
 
 }  // namespace
+
+// A scheme of the game's own pages, as the helper would name it: pages
+// served from memory, every path asked for noted.
+constexpr char kOwnScheme[] = "tavrilotest-own";
+
+class OwnPages : public QWebEngineUrlSchemeHandler {
+ public:
+  void SetPage(const QString& path, const QByteArray& html) { pages_[path] = html; }
+  QStringList asked;
+
+  void requestStarted(QWebEngineUrlRequestJob* job) override {
+    asked << job->requestUrl().path();
+    auto* body = new QBuffer(job);
+    body->setData(pages_.value(job->requestUrl().path(), "<!doctype html><p>own</p>"));
+    job->reply("text/html", body);
+  }
+
+ private:
+  QMap<QString, QByteArray> pages_;
+};
 
 // Counts the native windows that a widget is given over its life.
 class NativeWindowCounter : public QObject {
@@ -307,6 +331,36 @@ class WebWindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/popup-by-link"), 1, kPageTimeoutMs);
   }
 
+  // The game's own pages link to each other and out to the web; a page
+  // from the web reaches none of them, by navigation or by what it loads.
+  void ownPagesAreTheGamesAndTheirsOnly() {
+    const QString own = QString::fromLatin1(kOwnScheme);
+    OwnPages pages;
+    pages.SetPage("/guide/",
+                  "<!doctype html><script>location = '" + own.toUtf8() + "://help/about'</script>");
+    pages.SetPage("/about", "<!doctype html><img src='" + own.toUtf8() +
+                                "://help/logo'><script>"
+                                "setTimeout(() => location = '" +
+                                QByteArray::fromStdString(server_->Address("/out")) + "', 300)</script>");
+    server_->SetPage("/", "<!doctype html><img src='" + std::string(kOwnScheme) +
+                              "://help/stolen-image'><script>"
+                              "setTimeout(() => location = '" +
+                              std::string(kOwnScheme) +
+                              "://help/stolen-page', 100);"
+                              "setTimeout(() => fetch('/stayed'), 1500)</script>");
+    QWebEngineProfile profile;
+    profile.installUrlSchemeHandler(kOwnScheme, &pages);
+    WebWindow window(WebAddresses{own + "://help/guide/", addresses_.siteRoot, {own}}, &profile);
+    window.show();
+    window.ShowGuidePage();
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/out"), 1, kPageTimeoutMs);
+    QCOMPARE(pages.asked, (QStringList{"/guide/", "/about", "/logo"}));
+
+    window.ShowSiteRoot();
+    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/stayed"), 1, kPageTimeoutMs);
+    QCOMPARE(pages.asked, (QStringList{"/guide/", "/about", "/logo"}));
+  }
+
   void unreachableAddressShowsTheBrowsersErrorPage() {
     const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
@@ -442,8 +496,7 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/console/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    const bool logged =
-        QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
+    const bool logged = QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
     QTest::qWait(kSettleMs / 4);
     qInstallMessageHandler(previous);
     QVERIFY(logged);
@@ -567,6 +620,9 @@ int main(int argc, char* argv[]) {
     qputenv(name.c_str(), QByteArray::fromStdString(value));
   qputenv("QT_QPA_PLATFORM", "xcb");
   tavrilo::PrepareBrowserEnvironment();
+  QWebEngineUrlScheme ownScheme(tavrilo::kOwnScheme);
+  ownScheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
+  QWebEngineUrlScheme::registerScheme(ownScheme);
   QApplication app(argc, argv);
   tavrilo::WebWindowTest test;
   return QTest::qExec(&test, argc, argv);

@@ -254,10 +254,12 @@ class PageReachSession : public HostilePageSession {
            " }, 300); setTimeout(() => fetch('/stayed'), 2500)</script></body>";
   }
   // A page-wide link to the address that reports the click.
+  // The page reports itself still there a second after the click, long
+  // after a program the click started would have been started.
   static std::string PageWithLinkTo(const std::string& address) {
-    return PageThatStays("", "<a href='" + address +
-                                 "' onclick=\"fetch('/clicked')\""
-                                 " style='display:block;width:100%;height:400px'>link</a>");
+    return "<!doctype html><body style='margin:0'><a href='" + address +
+           "' onclick=\"fetch('/clicked'); setTimeout(() => fetch('/stayed'), 1000)\""
+           " style='display:block;width:100%;height:400px'>link</a></body>";
   }
 
   // Where the helper would find a program to hand an address to.
@@ -316,7 +318,6 @@ TEST_P(LinkOutOfTheWeb, StartsNoProgramAndLeavesThePage) {
   ASSERT_TRUE(window);
   ASSERT_TRUE(ClickLinkOn(*window)) << "no click reached the link";
   EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
-  std::this_thread::sleep_for(Scaled(500ms));  // a program started by the click has written by then
   EXPECT_EQ(ReadWholeFile(handedOver()), "");
   EXPECT_EQ(server_.Requests("/guide/"), 1);
 }

@@ -12,7 +12,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "bench/bench_games.h"
+#include "bench/games/bench_games.h"
 #include "tests/support/main_window_probe.h"
 #include "ui/main/game_application.h"
 #include "ui/main/main_window.h"

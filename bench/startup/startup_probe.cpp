@@ -17,9 +17,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <fstream>
 #include <optional>
 #include <string>
+
+#include "ui/common/process/process.h"
 
 namespace {
 
@@ -61,18 +62,13 @@ std::optional<Arguments> ParseArguments(int argc, char** argv) {
   return arguments;
 }
 
-long ProcField(const std::string& path, const std::string& field) {
-  std::ifstream file(path);
-  for (std::string line; std::getline(file, line);) {
-    if (line.rfind(field + ":", 0) == 0) return std::stol(line.substr(field.size() + 1));
-  }
-  return -1;
+// -1 for a size the system does not show.
+long SizeKiB(pid_t pid, const char* file, const char* field) {
+  const auto bytes = tavrilo::SizeFieldBytes(pid, file, field);
+  return bytes ? long(*bytes / 1024) : -1;
 }
 
-Memory MemoryOf(pid_t pid) {
-  const std::string proc = "/proc/" + std::to_string(pid);
-  return {ProcField(proc + "/status", "VmRSS"), ProcField(proc + "/smaps_rollup", "Pss")};
-}
+Memory MemoryOf(pid_t pid) { return {SizeKiB(pid, "status", "VmRSS"), SizeKiB(pid, "smaps_rollup", "Pss")}; }
 
 double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();

@@ -1,17 +1,16 @@
 #include "process_tree.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
-#include <fstream>
+#include <sstream>
 #include <string>
 #include <unordered_set>
 
-#include "tests/support/process_group.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo::bench {
 
@@ -47,10 +46,9 @@ void AddFrames(int pagemap, uint64_t start, uint64_t end, std::unordered_set<uin
 }  // namespace
 
 std::vector<pid_t> ProcessTree(pid_t root) {
-  std::vector<pid_t> tree;
-  if (testing::IsAlive(root)) tree.push_back(root);
-  for (size_t next = 0; next < tree.size(); ++next)
-    for (const pid_t child : testing::ChildrenOf(tree[next])) tree.push_back(child);
+  if (!ProcessRuns(root)) return {};
+  std::vector<pid_t> tree = DescendantsOf(root);
+  tree.insert(tree.begin(), root);
   return tree;
 }
 
@@ -60,10 +58,11 @@ Footprint FootprintOf(const std::vector<pid_t>& processes) {
   std::unordered_set<uint64_t> frames;
   long swappedPages = 0;
   for (const pid_t pid : processes) {
-    const std::string proc = "/proc/" + std::to_string(pid);
-    const int pagemap = open((proc + "/pagemap").c_str(), O_RDONLY | O_CLOEXEC);
-    std::ifstream smaps(proc + "/smaps");
-    if (pagemap < 0 || !smaps) {
+    // Frame numbers are read a chunk at a time, at the offsets of the
+    // mappings that smaps lists.
+    const int pagemap = open(("/proc/" + std::to_string(pid) + "/pagemap").c_str(), O_RDONLY | O_CLOEXEC);
+    std::istringstream smaps(ReadProcessFile(pid, "smaps"));
+    if (pagemap < 0 || smaps.str().empty()) {
       if (pagemap >= 0) close(pagemap);
       continue;
     }
@@ -90,16 +89,11 @@ Footprint FootprintOf(const std::vector<pid_t>& processes) {
 double CpuMsOf(const std::vector<pid_t>& processes) {
   double nanoseconds = 0;
   for (const pid_t pid : processes) {
-    const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-    DIR* directory = opendir(tasks.c_str());
-    if (!directory) continue;
-    while (const dirent* entry = readdir(directory)) {
-      if (entry->d_name[0] == '.') continue;
-      std::ifstream schedstat(tasks + "/" + entry->d_name + "/schedstat");
+    for (const pid_t thread : ThreadsOf(pid)) {
+      std::istringstream schedstat(ReadProcessFile(pid, "task/" + std::to_string(thread) + "/schedstat"));
       double onCpu = 0;
       if (schedstat >> onCpu) nanoseconds += onCpu;
     }
-    closedir(directory);
   }
   return nanoseconds / 1e6;
 }

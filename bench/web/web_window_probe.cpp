@@ -41,9 +41,9 @@
 #include <thread>
 #include <vector>
 
-#include "bench/web/process_tree.h"
-#include "bench/web/solid_page_server.h"
 #include "game/game.h"
+#include "process_tree.h"
+#include "solid_page_server.h"
 #include "tests/support/end_plans.h"
 #include "tests/support/x_desktop.h"
 
@@ -71,7 +71,7 @@ constexpr unsigned long kPaintedFrameColour = 0x89B79C;
 constexpr int kFrameLeft = 144, kFrameTop = 96;
 constexpr int kBareFrameX = 10, kBareFrameYs[] = {40, 90};  // left of the grid
 constexpr int kBottomCellLeft = 44, kBottomCellTop = 96, kCellPitch = 36, kCellCentre = 18, kCellCentreY = 8;
-// The middle of the browser: of WebBrowser1 in the web window, of the whole
+// The middle of the browser: of the web window's browser, of the whole
 // bare browser's window.
 constexpr int kWebWindowPageX = 48 + 312, kWebWindowPageY = 96 + 212;
 constexpr int kAnchorPageX = 361, kAnchorPageY = 272;

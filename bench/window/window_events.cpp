@@ -16,7 +16,7 @@
 #include <array>
 #include <vector>
 
-#include "bench/bench_games.h"
+#include "bench/games/bench_games.h"
 #include "tests/support/main_window_probe.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main/frame_view.h"

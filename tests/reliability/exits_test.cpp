@@ -1,17 +1,19 @@
 // The real program ends as it should: "End" reached by a click, a move or a
 // clock scroll ends it at once with status 0, web window open or not, and
-// leaves no process behind; the web window outlives a closed main window and
-// goes on working, and the program ends when both are closed; the closed
-// main window's game is over.
+// leaves no process and no file behind; either window outlives the other
+// and goes on working, and the program ends when both are closed, whatever
+// the web helper says; the closed main window's game is over.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
+#include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -38,6 +40,9 @@ struct ExitCase {
 
 // Cases go by their names, in test names and in what GoogleTest prints.
 void PrintTo(const ExitCase& c, std::ostream* out) { *out << c.name; }
+
+// The fresh HOME the game was given.
+std::string HomeOf(const RealGame& game) { return (game.scratch() / "home").string(); }
 
 bool ClickTheFrame(RealGame& game, int clicks) {
   for (int click = 0; click < clicks; ++click) {
@@ -102,6 +107,7 @@ TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
   if (GetParam().webWindowOpen) {
     ASSERT_TRUE(game.OpenWebWindow()) << game.Stderr();
     ASSERT_FALSE(game.process().MembersRunning("tavrilo-web").empty());
+    ASSERT_GT(game.process().Members().size(), 2u) << "the browser's processes should be in the game's group";
   }
   const auto endApplied = PlayTheWayToAnEnd(game, GetParam().road);
   ASSERT_TRUE(endApplied) << "the way to an End could not be played";
@@ -114,8 +120,10 @@ TEST_P(EndExits, AtOnceWithStatusZeroLeavingNothingBehind) {
   std::cout << "[ figures  ] " << GetParam().name << ": exited " << took.count() << " ms after the End\n";
   EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_LE(took, Scaled(kPromptExit));
-  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait)) << "processes left behind";
+  EXPECT_EQ(game.process().Members(), std::vector<pid_t>{})
+      << "every process of the web window is gone by the time the game has ended";
   EXPECT_FALSE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
+  EXPECT_EQ(FilesUnder(HomeOf(game)), std::vector<std::string>{});
 }
 
 INSTANTIATE_TEST_SUITE_P(Roads, EndExits,
@@ -127,27 +135,50 @@ INSTANTIATE_TEST_SUITE_P(Roads, EndExits,
                                            ExitCase{Road::ClockScroll, true, "ClockScrollWithWebWindow"}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST(ClosingWindows, WebWindowOutlivesTheMainWindowAndKeepsWorking) {
+enum class FirstClosed { MainWindow, WebWindow };
+
+struct CloseCase {
+  FirstClosed first;
+  const char* name;
+};
+
+void PrintTo(const CloseCase& c, std::ostream* out) { *out << c.name; }
+
+class ClosingOneWindow : public ::testing::TestWithParam<CloseCase> {};
+
+TEST_P(ClosingOneWindow, TheOtherGoesOnWorkingAndClosingItEndsTheProgram) {
   RealGame game;
   ASSERT_EQ(game.Start(), "");
   const auto web = game.OpenWebWindow();
   ASSERT_TRUE(web) << game.Stderr();
+  const bool mainFirst = GetParam().first == FirstClosed::MainWindow;
 
-  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kMainWindowTitle, kCloseExit));
+  ASSERT_TRUE(game.desktop().RequestClose(mainFirst ? game.window() : *web));
+  ASSERT_TRUE(
+      game.desktop().WaitUntilNoWindowNamed(mainFirst ? kMainWindowTitle : kWebWindowTitle, kCloseExit));
   std::this_thread::sleep_for(Scaled(kStillRunningAfterClose));  // an exit would come by then
   EXPECT_TRUE(game.process().LeaderRuns());
-  EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
-  for (int clicks = 1; clicks <= 2; ++clicks) {
-    ASSERT_TRUE(game.ClickSiteRootLabel(*web));
-    EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, kPageTimeout)) << "\">>\" loads nothing";
+  if (mainFirst) {
+    EXPECT_TRUE(game.desktop().IsWindowNamedShown(kWebWindowTitle));
+    for (int clicks = 1; clicks <= 2; ++clicks) {
+      ASSERT_TRUE(game.ClickSiteRootLabel(*web));
+      EXPECT_TRUE(game.pages().WaitForRequests("/", clicks, kPageTimeout)) << "\">>\" loads nothing";
+    }
+  } else {
+    EXPECT_TRUE(AnswersAFirstKey(game));
   }
 
-  ASSERT_TRUE(game.desktop().RequestClose(*web));
+  ASSERT_TRUE(game.desktop().RequestClose(mainFirst ? *web : game.window()));
   const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
+  EXPECT_EQ(FilesUnder(HomeOf(game)), std::vector<std::string>{});
 }
+
+INSTANTIATE_TEST_SUITE_P(Orders, ClosingOneWindow,
+                         ::testing::Values(CloseCase{FirstClosed::MainWindow, "MainWindowFirst"},
+                                           CloseCase{FirstClosed::WebWindow, "WebWindowFirst"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // Waits for the window's title to read title; false at the deadline.
 bool WaitForTitle(XDesktop& desktop, const WindowOnScreen& window, const std::string& title,
@@ -194,20 +225,21 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 
-TEST(ClosingWindows, WebWindowFirstThenTheMainWindowEndsTheProgram) {
-  RealGame game;
+// The game follows only the helper's answers to what it asked: a "shown"
+// nobody asked for, after the web window was closed, keeps no program
+// running once its main window closes.
+TEST(ClosingWindows, ProgramEndsWithItsLastWindowWhateverTheHelperSays) {
+  RealGame game(WebHelper::ShownUnasked);
   ASSERT_EQ(game.Start(), "");
-  const auto web = game.OpenWebWindow();
-  ASSERT_TRUE(web) << game.Stderr();
-
-  ASSERT_TRUE(game.desktop().RequestClose(*web));
-  ASSERT_TRUE(game.desktop().WaitUntilNoWindowNamed(kWebWindowTitle, kCloseExit));
-  EXPECT_TRUE(game.process().LeaderRuns());
-  EXPECT_TRUE(AnswersAFirstKey(game));
-
+  ASSERT_TRUE(game.ClickWebLabel());
+  ASSERT_TRUE(WaitUntil("the helper to have said its lines", kPageTimeout,
+                        [&] { return std::filesystem::exists(game.scratch() / "helper-said"); }));
   ASSERT_TRUE(game.desktop().RequestClose(game.window()));
-  const auto status = game.process().WaitForExit(kCloseExit);
-  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
+  const auto status =
+      game.process().WaitForExit(std::chrono::milliseconds(web_link::kRetireGraceMs) + kCloseExit);
+  EXPECT_TRUE(ExitedWithZero(status))
+      << "the game runs on with no window: " << DescribeWaitStatus(status) << "; its stderr:\n"
+      << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 

@@ -1,7 +1,8 @@
 // The real program under faults of its surroundings: the web helper missing,
-// crashing at start, crashing or killed while its window is open; the guide
-// page unreachable; the X server dying under it; the keyboard taken away
-// while an arrow key is held. The game goes on, or ends without hanging.
+// crashing at start, unable to take its pipe, crashing or killed while its
+// window is open; the guide page unreachable; the X server dying under it;
+// the keyboard taken away while an arrow key is held. The game goes on, or
+// ends without hanging.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -75,7 +76,10 @@ TEST_P(WebHelperThatNeverShows, LeavesTheGamePlaying) {
 INSTANTIATE_TEST_SUITE_P(
     Faults, WebHelperThatNeverShows,
     ::testing::Values(BrokenHelper{WebHelper::Missing, "cannot open: no tavrilo-web at ", "Missing"},
-                      BrokenHelper{WebHelper::CrashingAtStart, "crashed", "CrashingAtStart"}),
+                      BrokenHelper{WebHelper::CrashingAtStart, "crashed", "CrashingAtStart"},
+                      // The helper's own line, once a try; the game's follows it.
+                      BrokenHelper{WebHelper::WithoutItsPipe,
+                                   "tavrilo-web: cannot take the game's pipe: ", "WithoutItsPipe"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 struct Blow {

@@ -3,14 +3,14 @@
 // every event and the process's memory flat.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
-#include <fstream>
 #include <random>
-#include <string>
 
 #include "game/cell_codes.h"
 #include "game/game.h"
 #include "game_invariants.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -26,13 +26,7 @@ constexpr bool kResidentMemoryIsMeaningful = false;
 constexpr bool kResidentMemoryIsMeaningful = true;
 #endif
 
-long ResidentKiB() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmRSS:", 0) == 0) return std::stol(line.substr(6));
-  }
-  return -1;
-}
+long ResidentKiB() { return long(SizeFieldBytes(getpid(), "status", "VmRSS").value_or(-1024) / 1024); }
 
 // The column for the next scroll: the best cell about to come down, or a
 // random one that is not "End".

@@ -16,6 +16,7 @@
 #include "storm_desktop.h"
 #include "storm_player.h"
 #include "storm_script.h"
+#include "tests/support/view_invariants.h"
 #include "tools/replay/replay.h"
 #include "tools/replay/state_json.h"
 #include "ui/main/frame_view.h"
@@ -23,7 +24,6 @@
 #include "ui/main/main_window.h"
 #include "ui/main/main_window_layout.h"
 #include "ui/main/tick_bar_view.h"
-#include "view_invariants.h"
 
 namespace tavrilo::testing {
 

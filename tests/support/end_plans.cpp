@@ -1,4 +1,4 @@
-#include "tests/support/end_plans.h"
+#include "end_plans.h"
 
 #include <deque>
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "tests/support/real_game.h"
+#include "real_game.h"
 
 namespace tavrilo::testing {
 

@@ -1,6 +1,5 @@
 #include "process_group.h"
 
-#include <dirent.h>
 #include <fcntl.h>
 #include <poll.h>
 #include <signal.h>
@@ -32,48 +31,6 @@ constexpr auto kKilledGroupGone = 5s;
 // What the leader started ends on its own once the leader is gone (the web
 // helper when its pipe closes), cleaning up as it does in use.
 constexpr auto kLeaderlessGroupGone = 5s;
-
-struct ProcStat {
-  char state = '?';
-  pid_t parent = -1;
-  pid_t group = -1;
-  unsigned long long startTime = 0;  // tells a process from a later one with its id
-};
-
-constexpr int kStartTimeField = 22;  // of /proc/PID/stat, counting from 1
-constexpr int kFirstFieldAfterGroup = 6;
-
-bool Living(const ProcStat& stat) { return stat.state != 'Z' && stat.state != 'X'; }
-
-// /proc/PID/stat: "pid (command) state ppid pgrp ..."; the command may hold
-// spaces and parentheses, so the fields are counted from the last ')'.
-std::optional<ProcStat> ReadStat(pid_t pid) {
-  const std::string stat = ReadWholeFile("/proc/" + std::to_string(pid) + "/stat");
-  const std::size_t close = stat.rfind(')');
-  if (close == std::string::npos) return std::nullopt;
-  std::istringstream fields(stat.substr(close + 1));
-  ProcStat result;
-  fields >> result.state >> result.parent >> result.group;
-  std::string skipped;
-  for (int field = kFirstFieldAfterGroup; field < kStartTimeField && fields >> skipped; ++field) {
-  }
-  fields >> result.startTime;
-  if (!fields) return std::nullopt;
-  return result;
-}
-
-std::vector<pid_t> AllProcesses() {
-  std::vector<pid_t> pids;
-  DIR* proc = opendir("/proc");
-  if (!proc) return pids;
-  while (dirent* entry = readdir(proc)) {
-    char* end = nullptr;
-    const long pid = std::strtol(entry->d_name, &end, 10);
-    if (end && *end == '\0' && pid > 0) pids.push_back(pid_t(pid));
-  }
-  closedir(proc);
-  return pids;
-}
 
 // Everything the child needs is made before the fork: between fork and exec
 // a child of a threaded process may only make system calls.
@@ -182,9 +139,9 @@ std::vector<pid_t> ProcessGroup::Members() const {
 std::vector<std::pair<pid_t, unsigned long long>> ProcessGroup::MembersAsSeen() const {
   std::vector<std::pair<pid_t, unsigned long long>> members;
   if (leader_ <= 0) return members;
-  std::map<pid_t, ProcStat> processes;
+  std::map<pid_t, ProcessStat> processes;
   for (const pid_t pid : AllProcesses())
-    if (const std::optional<ProcStat> stat = ReadStat(pid)) processes[pid] = *stat;
+    if (const std::optional<ProcessStat> stat = ReadProcessStat(pid)) processes[pid] = *stat;
   const auto leaderStart = [&](pid_t group) {
     const auto leader = processes.find(group);
     return leader == processes.end() ? 0ULL : leader->second.startTime;
@@ -206,7 +163,7 @@ std::vector<std::pair<pid_t, unsigned long long>> ProcessGroup::MembersAsSeen() 
   }
   std::set<pid_t> living;
   for (const auto& [pid, stat] : processes) {
-    if (!ours(stat.group) || !Living(stat)) continue;
+    if (!ours(stat.group) || !stat.Runs()) continue;
     members.emplace_back(pid, stat.startTime);
     living.insert(stat.group);
   }
@@ -234,7 +191,7 @@ std::vector<pid_t> ProcessGroup::MembersRunning(const std::string& programName) 
   std::vector<pid_t> found;
   for (const pid_t pid : Members()) {
     if (pid == leader_) continue;
-    std::string commandLine = ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline");
+    const std::string commandLine = ReadProcessFile(pid, "cmdline");
     const std::string program = commandLine.substr(0, commandLine.find('\0'));
     if (program.size() >= programName.size() &&
         program.compare(program.size() - programName.size(), programName.size(), programName) == 0) {
@@ -268,7 +225,7 @@ void ProcessGroup::KillMembers(const std::vector<std::pair<pid_t, unsigned long 
   for (const auto& [pid, startTime] : members) {
     const int descriptor = int(syscall(SYS_pidfd_open, pid, 0));
     if (descriptor < 0) continue;
-    const std::optional<ProcStat> now = ReadStat(pid);
+    const std::optional<ProcessStat> now = ReadProcessStat(pid);
     if (now && now->startTime == startTime) syscall(SYS_pidfd_send_signal, descriptor, SIGKILL, nullptr, 0);
     close(descriptor);
   }
@@ -336,22 +293,8 @@ std::vector<std::string> FilesUnder(const std::string& folder) {
   return files;
 }
 
-std::vector<pid_t> ChildrenOf(pid_t pid) {
-  std::vector<pid_t> children;
-  for (const pid_t candidate : AllProcesses()) {
-    const std::optional<ProcStat> stat = ReadStat(candidate);
-    if (stat && stat->parent == pid && Living(*stat)) children.push_back(candidate);
-  }
-  return children;
-}
-
-bool IsAlive(pid_t pid) {
-  const std::optional<ProcStat> stat = ReadStat(pid);
-  return stat && Living(*stat);
-}
-
 bool MapsFileNamed(pid_t pid, const std::string& text) {
-  return ReadWholeFile("/proc/" + std::to_string(pid) + "/maps").find(text) != std::string::npos;
+  return ReadProcessFile(pid, "maps").find(text) != std::string::npos;
 }
 
 std::string DescribeWaitStatus(int status) {

@@ -2,8 +2,9 @@
 
 // A program under test in a process group of its own, so that everything it
 // starts (its web helper, the browser's processes) can be found and ended,
-// and looking at processes from outside through /proc. Every timeout is
-// stretched (deadline.h).
+// and looking at processes from outside (what /proc says of each one comes
+// from ui/common/process, included here). Every timeout is stretched
+// (deadline.h).
 
 #include <sys/types.h>
 
@@ -13,6 +14,8 @@
 #include <string>
 #include <utility>
 #include <vector>
+
+#include "ui/common/process/process.h"
 
 namespace tavrilo::testing {
 
@@ -79,9 +82,6 @@ std::string ReadWholeFile(const std::string& path);
 // Every file and folder under the folder, at any depth.
 std::vector<std::string> FilesUnder(const std::string& folder);
 
-// Living (not zombie) processes whose parent is pid.
-std::vector<pid_t> ChildrenOf(pid_t pid);
-bool IsAlive(pid_t pid);
 // Whether the process has mapped a file whose name contains this text.
 bool MapsFileNamed(pid_t pid, const std::string& text);
 

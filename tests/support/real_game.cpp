@@ -73,6 +73,9 @@ void RealGame::WriteHelper(WebHelper helper) {
     case WebHelper::UnreachableGuidePage:
       WriteScript(path, realHelper(UnreachableAddress("/guide/")));
       break;
+    case WebHelper::WithoutItsPipe:
+      WriteScript(path, "exec 0<&-\n" + realHelper(pages_.Address("/guide/")));
+      break;
     case WebHelper::CrashingAtStart:
       WriteScript(path, "kill -SEGV $$\n");
       break;

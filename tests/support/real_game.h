@@ -30,6 +30,7 @@ enum class WebHelper {
   Missing,               // no helper where the game looks for it
   CrashingAtStart,       // a helper that crashes as soon as it starts
   UnreachableGuidePage,  // the real helper, with a guide page nobody answers
+  WithoutItsPipe,        // the real helper with its input closed: it cannot take the game's pipe
   // Answers the first open with "shown", then says "hidden" and, unasked,
   // "shown" again; then notes scratch()/"helper-said" and waits for its
   // input to close.

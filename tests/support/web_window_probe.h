@@ -3,6 +3,7 @@
 // The web window's parts as a test sees them: found by their object names,
 // as accessibility tools and the desktop find them, not through accessors.
 
+#include <QApplication>
 #include <QLabel>
 #include <QWebEngineView>
 
@@ -10,6 +11,15 @@
 #include "ui/web/window/web_window.h"
 
 namespace tavrilo {
+
+// The web window on the screen, as the desktop finds it among the
+// program's top-level windows; none while no web window is shown (one the
+// player closed may still be on its way out, off the screen).
+inline WebWindow* ShownWebWindow() {
+  for (QWidget* widget : QApplication::topLevelWidgets())
+    if (auto* window = qobject_cast<WebWindow*>(widget); window && window->isVisible()) return window;
+  return nullptr;
+}
 
 inline QWebEngineView* BrowserOf(const WebWindow& window) {
   return window.findChild<QWebEngineView*>(QString::fromLatin1(WebWindow::kBrowserName));

@@ -5,10 +5,12 @@
 #include <QKeyEvent>
 #include <QSignalSpy>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <optional>
 #include <vector>
 
-#include "tests/reliability/view_invariants.h"
+#include "tests/support/view_invariants.h"
 #include "ui/main/main_window_accessibility.h"
 #include "window_test_support.h"
 
@@ -39,6 +41,157 @@ Game Predicted(Game game, const std::function<void(Game&)>& events) {
 
 // The window shows its game's scene.
 bool ShowsModel(const MainWindow& window) { return BrokenViewInvariant(window).empty(); }
+
+void SendApplicationState(Qt::ApplicationState state) {
+  QApplicationStateChangeEvent event(state);
+  QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
+}
+
+// What the keyboard does to the window: a key going down or up, the window
+// or the whole application losing the keyboard.
+struct WindowKey {
+  enum Kind { Press, Release, WindowDeactivated, ApplicationInactive } kind;
+  Qt::Key key = Qt::Key_unknown;
+};
+
+// What the game core is told of it.
+struct GameKey {
+  enum Kind { Press, Release, ReleaseAll, KeyDownEvent } kind;
+  int virtualKey = 0;
+};
+
+// Makes the application active again after a case that made it inactive.
+class ApplicationComesBack {
+ public:
+  explicit ApplicationComesBack(const std::vector<WindowKey>& events)
+      : needed_(std::any_of(events.begin(), events.end(), [](const WindowKey& event) {
+          return event.kind == WindowKey::ApplicationInactive;
+        })) {}
+  ApplicationComesBack(const ApplicationComesBack&) = delete;
+  ApplicationComesBack& operator=(const ApplicationComesBack&) = delete;
+  ~ApplicationComesBack() {
+    if (needed_) SendApplicationState(Qt::ApplicationActive);
+  }
+
+ private:
+  bool needed_;
+};
+
+void Send(MainWindow& window, const WindowKey& event) {
+  switch (event.kind) {
+    case WindowKey::Press:
+      PressKey(window, event.key);
+      break;
+    case WindowKey::Release:
+      ReleaseKey(window, event.key);
+      break;
+    case WindowKey::WindowDeactivated: {
+      QEvent deactivate(QEvent::WindowDeactivate);
+      QApplication::sendEvent(&window, &deactivate);
+      break;
+    }
+    case WindowKey::ApplicationInactive:
+      SendApplicationState(Qt::ApplicationInactive);
+      break;
+  }
+}
+
+void Tell(Game& game, const GameKey& step) {
+  switch (step.kind) {
+    case GameKey::Press:
+      PressKey(game, step.virtualKey);
+      break;
+    case GameKey::Release:
+      ReleaseKey(game, step.virtualKey);
+      break;
+    case GameKey::ReleaseAll:
+      ReleaseAllKeys(game);
+      break;
+    case GameKey::KeyDownEvent:
+      (void)KeyDown(game);
+      break;
+  }
+}
+
+WindowKey Down(Qt::Key key) { return {WindowKey::Press, key}; }
+WindowKey Up(Qt::Key key) { return {WindowKey::Release, key}; }
+constexpr WindowKey kWindowDeactivated{WindowKey::WindowDeactivated};
+constexpr WindowKey kApplicationInactive{WindowKey::ApplicationInactive};
+GameKey Pressed(int virtualKey) { return {GameKey::Press, virtualKey}; }
+GameKey Released(int virtualKey) { return {GameKey::Release, virtualKey}; }
+constexpr GameKey kAllReleased{GameKey::ReleaseAll};
+constexpr GameKey kKeyDown{GameKey::KeyDownEvent};
+constexpr int kLeft = kVirtualKeyLeft;
+constexpr int kRight = kVirtualKeyRight;
+
+struct KeyboardCase {
+  const char* name;
+  std::optional<int> clickedColumn;  // before the keys; none: the game not yet under way
+  std::vector<WindowKey> events;
+  std::vector<GameKey> told;
+  const char* title;
+  std::optional<int> cursorAfter;  // the highlighted bottom cell
+};
+
+const std::vector<KeyboardCase> kKeyboardCases = {
+    {"Left",
+     4,
+     {Down(Qt::Key_Left), Up(Qt::Key_Left)},
+     {Pressed(kLeft), kKeyDown, Released(kLeft)},
+     "Left",
+     3},
+    {"Right",
+     4,
+     {Down(Qt::Key_Right), Up(Qt::Key_Right)},
+     {Pressed(kRight), kKeyDown, Released(kRight)},
+     "Right",
+     5},
+    // Any key moves again while an arrow is held.
+    {"another key while Left is held",
+     4,
+     {Down(Qt::Key_Left), Down(Qt::Key_A), Up(Qt::Key_A), Down(Qt::Key_Up), Up(Qt::Key_Up), Up(Qt::Key_Left)},
+     {Pressed(kLeft), kKeyDown, kKeyDown, kKeyDown, Released(kLeft)},
+     "Left",
+     1},
+    {"another key alone",
+     4,
+     {Down(Qt::Key_Left), Up(Qt::Key_Left), Down(Qt::Key_A), Up(Qt::Key_A), Down(Qt::Key_Down),
+      Up(Qt::Key_Down)},
+     {Pressed(kLeft), kKeyDown, Released(kLeft), kKeyDown, kKeyDown},
+     "Left",
+     3},
+    {"Left while Right is held",
+     4,
+     {Down(Qt::Key_Right), Down(Qt::Key_Left), Up(Qt::Key_Left), Up(Qt::Key_Right)},
+     {Pressed(kRight), kKeyDown, Pressed(kLeft), kKeyDown, Released(kLeft), Released(kRight)},
+     "Left",
+     4},
+    {"window deactivated while Left is held",
+     4,
+     {Down(Qt::Key_Left), kWindowDeactivated, Down(Qt::Key_A), Up(Qt::Key_A)},
+     {Pressed(kLeft), kKeyDown, kAllReleased, kKeyDown},
+     "Left",
+     3},
+    {"application inactive while Left is held",
+     4,
+     {Down(Qt::Key_Left), kApplicationInactive, Down(Qt::Key_A), Up(Qt::Key_A)},
+     {Pressed(kLeft), kKeyDown, kAllReleased, kKeyDown},
+     "Left",
+     3},
+    {"releases of keys never pressed",
+     std::nullopt,
+     {Up(Qt::Key_Right), Up(Qt::Key_Left)},
+     {},
+     "Tavrilo",
+     std::nullopt},
+    {"a stray release while Left is held",
+     std::nullopt,
+     {Up(Qt::Key_Right), Up(Qt::Key_Left), Down(Qt::Key_Left), Up(Qt::Key_Right), Down(Qt::Key_A),
+      Up(Qt::Key_A), Up(Qt::Key_Left)},
+     {Pressed(kLeft), kKeyDown, kKeyDown, Released(kLeft)},
+     "Left",
+     std::nullopt},
+};
 
 }  // namespace
 
@@ -207,90 +360,35 @@ class InputTest : public QObject {
     QCOMPARE(window->game(), StartedGame());
   }
 
-  void arrowKeysMoveTheCursor_data() {
-    QTest::addColumn<int>("key");
-    QTest::addColumn<int>("virtualKey");
-    QTest::addColumn<QString>("title");
-    QTest::newRow("Left") << int(Qt::Key_Left) << kVirtualKeyLeft << QStringLiteral("Left");
-    QTest::newRow("Right") << int(Qt::Key_Right) << kVirtualKeyRight << QStringLiteral("Right");
+  // Each row is what the keyboard does to the window, and the core's steps
+  // that stand for it: the window must end where the core does. The rules
+  // of the keys themselves are tests/game/input_test.cpp's.
+  void keyEventsReachTheGameAsKeyStates_data() {
+    QTest::addColumn<int>("row");
+    for (std::size_t row = 0; row < kKeyboardCases.size(); ++row)
+      QTest::newRow(kKeyboardCases[row].name) << int(row);
   }
 
-  void arrowKeysMoveTheCursor() {
-    QFETCH(int, key);
-    QFETCH(int, virtualKey);
-    QFETCH(QString, title);
+  void keyEventsReachTheGameAsKeyStates() {
+    QFETCH(int, row);
+    const KeyboardCase& keyboard = kKeyboardCases[std::size_t(row)];
     Game started = StartedGame();
-    (void)ClickBottomCell(started, 4);
+    if (keyboard.clickedColumn) (void)ClickBottomCell(started, *keyboard.clickedColumn);
     auto window = ShownWindow(started);
     QVERIFY(window);
-    QTest::keyClick(window.get(), Qt::Key(key));
+    const ApplicationComesBack comesBack(keyboard.events);
+    for (const WindowKey& event : keyboard.events) Send(*window, event);
     const Game expected = Predicted(started, [&](Game& g) {
-      PressKey(g, virtualKey);
-      (void)KeyDown(g);
-      ReleaseKey(g, virtualKey);
+      for (const GameKey& step : keyboard.told) Tell(g, step);
     });
     QCOMPARE(window->game(), expected);
-    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->windowTitle(), QString::fromLatin1(keyboard.title));
     QVERIFY(ShowsModel(*window));
-    const int destination = virtualKey == kVirtualKeyLeft ? 3 : 5;
-    QVERIFY(Probe(*window).Cell(destination, 0).isHighlighted());
-    QVERIFY(!Probe(*window).Cell(4, 0).isHighlighted());
-  }
-
-  void otherKeyWhileArrowHeldMovesAgain() {
-    Game started = StartedGame();
-    (void)ClickBottomCell(started, 4);
-    auto window = ShownWindow(started);
-    QVERIFY(window);
-    PressKey(*window, Qt::Key_Left);
-    PressKey(*window, Qt::Key_A);
-    ReleaseKey(*window, Qt::Key_A);
-    PressKey(*window, Qt::Key_Up);
-    ReleaseKey(*window, Qt::Key_Up);
-    ReleaseKey(*window, Qt::Key_Left);
-    const Game expected = Predicted(started, [](Game& g) {
-      PressKey(g, kVirtualKeyLeft);
-      (void)KeyDown(g);
-      (void)KeyDown(g);
-      (void)KeyDown(g);
-      ReleaseKey(g, kVirtualKeyLeft);
-    });
-    QCOMPARE(window->game(), expected);
-    QVERIFY(Probe(*window).Cell(1, 0).isHighlighted());
-  }
-
-  void otherKeyAloneDoesNothing() {
-    Game started = StartedGame();
-    (void)ClickBottomCell(started, 4);
-    auto window = ShownWindow(started);
-    QVERIFY(window);
-    QTest::keyClick(window.get(), Qt::Key_Left);
-    const Game afterLeft = window->game();
-    QTest::keyClick(window.get(), Qt::Key_A);
-    QTest::keyClick(window.get(), Qt::Key_Down);
-    QCOMPARE(window->game(), afterLeft);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Left"));
-  }
-
-  void heldArrowWithBothHeldMovesLeft() {
-    Game started = StartedGame();
-    (void)ClickBottomCell(started, 4);
-    auto window = ShownWindow(started);
-    QVERIFY(window);
-    PressKey(*window, Qt::Key_Right);
-    PressKey(*window, Qt::Key_Left);
-    ReleaseKey(*window, Qt::Key_Left);
-    ReleaseKey(*window, Qt::Key_Right);
-    const Game expected = Predicted(started, [](Game& g) {
-      PressKey(g, kVirtualKeyRight);
-      (void)KeyDown(g);
-      PressKey(g, kVirtualKeyLeft);
-      (void)KeyDown(g);
-      ReleaseKey(g, kVirtualKeyLeft);
-      ReleaseKey(g, kVirtualKeyRight);
-    });
-    QCOMPARE(window->game(), expected);
-    QCOMPARE(window->windowTitle(), QStringLiteral("Left"));
+    if (keyboard.cursorAfter) {
+      QVERIFY(Probe(*window).Cell(*keyboard.cursorAfter, 0).isHighlighted());
+      if (keyboard.clickedColumn && keyboard.clickedColumn != keyboard.cursorAfter)
+        QVERIFY(!Probe(*window).Cell(*keyboard.clickedColumn, 0).isHighlighted());
+    }
   }
 
   // The repeats' releases are not releases: the key still counts as down.
@@ -316,55 +414,6 @@ class InputTest : public QObject {
     ReleaseKey(*window, Qt::Key_Right);
     QTest::keyClick(window.get(), Qt::Key_A);
     QVERIFY(Probe(*window).Cell(2, 0).isHighlighted());
-  }
-
-  void losingTheKeyboardReleasesHeldKeys_data() {
-    QTest::addColumn<int>("eventType");
-    QTest::newRow("window deactivated") << int(QEvent::WindowDeactivate);
-    QTest::newRow("application inactive") << int(QEvent::ApplicationStateChange);
-  }
-
-  void losingTheKeyboardReleasesHeldKeys() {
-    QFETCH(int, eventType);
-    Game started = StartedGame();
-    (void)ClickBottomCell(started, 4);
-    auto window = ShownWindow(started);
-    QVERIFY(window);
-    PressKey(*window, Qt::Key_Left);
-    if (eventType == QEvent::WindowDeactivate) {
-      QEvent deactivate(QEvent::WindowDeactivate);
-      QApplication::sendEvent(window.get(), &deactivate);
-    } else {
-      SendApplicationState(Qt::ApplicationInactive);
-    }
-    QTest::keyClick(window.get(), Qt::Key_A);
-    const Game expected = Predicted(started, [](Game& g) {
-      PressKey(g, kVirtualKeyLeft);
-      (void)KeyDown(g);
-      ReleaseAllKeys(g);
-      (void)KeyDown(g);
-    });
-    QCOMPARE(window->game(), expected);
-    QVERIFY(Probe(*window).Cell(3, 0).isHighlighted());
-    SendApplicationState(Qt::ApplicationActive);
-  }
-
-  void releaseOfKeyNeverPressedChangesNothing() {
-    auto window = ShownWindow();
-    QVERIFY(window);
-    ReleaseKey(*window, Qt::Key_Right);
-    ReleaseKey(*window, Qt::Key_Left);
-    QCOMPARE(window->game(), StartedGame());
-    PressKey(*window, Qt::Key_Left);
-    ReleaseKey(*window, Qt::Key_Right);
-    QTest::keyClick(window.get(), Qt::Key_A);
-    const Game expected = Predicted(StartedGame(), [](Game& g) {
-      PressKey(g, kVirtualKeyLeft);
-      (void)KeyDown(g);
-      (void)KeyDown(g);
-    });
-    QCOMPARE(window->game(), expected);
-    ReleaseKey(*window, Qt::Key_Left);
   }
 
   // Each event repaints just the labels whose properties it changed.
@@ -424,12 +473,6 @@ class InputTest : public QObject {
     }
     QCOMPARE(changed, sceneChanged);
     QCOMPARE(labelPaints() - paintsBefore, changed);
-  }
-
- private:
-  static void SendApplicationState(Qt::ApplicationState state) {
-    QApplicationStateChangeEvent event(state);
-    QCoreApplication::sendEvent(QCoreApplication::instance(), &event);
   }
 };
 

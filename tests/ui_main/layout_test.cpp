@@ -5,7 +5,7 @@
 #include <QtTest>
 #include <vector>
 
-#include "tests/reliability/view_invariants.h"
+#include "tests/support/view_invariants.h"
 #include "ui/main/main_window_artwork.h"
 #include "window_test_support.h"
 

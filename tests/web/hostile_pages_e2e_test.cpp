@@ -20,6 +20,7 @@
 #include "link_driver_session.h"
 #include "tests/support/deadline.h"
 #include "tests/support/window_titles.h"
+#include "ui/common/process/process.h"
 #include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
@@ -503,16 +504,8 @@ struct Use {
   long long largestRendererBytes = 0;
 };
 
-long long ResidentBytes(pid_t pid) {
-  std::istringstream statm(ReadWholeFile("/proc/" + std::to_string(pid) + "/statm"));
-  long long size = 0, resident = 0;
-  statm >> size >> resident;
-  return resident * sysconf(_SC_PAGESIZE);
-}
-
 bool IsRenderer(pid_t pid) {
-  return ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline").find("--type=renderer") !=
-         std::string::npos;
+  return ReadProcessFile(pid, "cmdline").find("--type=renderer") != std::string::npos;
 }
 
 class PageBounds : public HostilePageSession {
@@ -520,15 +513,16 @@ class PageBounds : public HostilePageSession {
   // The whole tree of the helper, and its largest renderer.
   Use TreeUse() const {
     Use use;
-    std::vector<pid_t> tree{Helper()};
-    for (std::size_t next = 0; next < tree.size(); ++next) {
-      if (tree[next] == 0) return use;
-      for (const pid_t child : ChildrenOf(tree[next])) tree.push_back(child);
-      const long long resident = ResidentBytes(tree[next]);
+    const pid_t helper = Helper();
+    if (helper == 0) return use;
+    std::vector<pid_t> tree = DescendantsOf(helper);
+    tree.insert(tree.begin(), helper);
+    for (const pid_t pid : tree) {
+      const long long resident = ResidentBytes(pid).value_or(0);
       use.residentBytes += resident;
-      if (IsRenderer(tree[next]) && resident > use.largestRendererBytes) {
+      if (IsRenderer(pid) && resident > use.largestRendererBytes) {
         use.largestRendererBytes = resident;
-        use.largestRenderer = tree[next];
+        use.largestRenderer = pid;
       }
     }
     return use;
@@ -544,7 +538,7 @@ class PageBounds : public HostilePageSession {
       peakRenderer_ = std::max(peakRenderer_, use.largestRendererBytes);
       if (use.largestRendererBytes > grown) large = use.largestRenderer;
       std::this_thread::sleep_for(20ms);
-      return large && !IsAlive(large);
+      return large && !ProcessRuns(large);
     });
   }
 
@@ -650,10 +644,10 @@ TEST_F(PageBounds, ClosingTheWebWindowEndsItsPagesWorkAtOnce) {
   ASSERT_GT(renderer, 0);
   const auto closed = Clock::now();
   x_->RequestClose(*window);
-  ASSERT_TRUE(WaitUntil("the page's renderer to end", 10s, [renderer] { return !IsAlive(renderer); }));
+  ASSERT_TRUE(WaitUntil("the page's renderer to end", 10s, [renderer] { return !ProcessRuns(renderer); }));
   const auto after = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - closed);
   std::cout << "the page's renderer ended " << after.count() << " ms after the close\n";
-  EXPECT_TRUE(IsAlive(helper)) << "the renderer went only with the helper";
+  EXPECT_TRUE(ProcessRuns(helper)) << "the renderer went only with the helper";
   EXPECT_LT(after, std::chrono::milliseconds(web_link::kRetireGraceMs));
 }
 

@@ -1,5 +1,7 @@
 // The web window as the player meets it: a program that holds the game's web
-// window link (the driver), real X input, and a web server of our own.
+// window link (the driver), real X input, and a web server of our own. How
+// the real game ends with its web window open, and which window outlives the
+// other, is tests/reliability/exits_test.cpp's.
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -27,8 +29,6 @@ constexpr int kSiteRootLabelXs[] = {12 + 4, 12 + 16};
 constexpr int kSiteRootLabelY = 476 + 10;
 // A closed web window's helper stays this long, then needs a moment to go.
 constexpr auto kRetired = std::chrono::milliseconds(web_link::kRetireGraceMs) + 5s;
-// Long enough for an exit or a window to come if it were going to.
-constexpr auto kQuietWait = 500ms;
 constexpr auto kErrorLineSaid = 10s;
 
 // The game's own lines on stderr; the browser and Qt may add theirs.
@@ -134,38 +134,6 @@ TEST_F(WebLinkSession, WebClickSoonAfterClosingShowsTheWindowAgainInTheSameHelpe
   EXPECT_TRUE(driver_->WaitUntilNoChildren(kRetired)) << "the helper retires after its grace";
   ASSERT_TRUE(OpenWebWindow());
   EXPECT_EQ(Helpers().size(), 1u);
-}
-
-TEST_F(WebLinkSession, ProgramOutlivesItsMainWindowUntilTheWebWindowCloses) {
-  StartDriver();
-  const auto window = OpenWebWindow();
-  ASSERT_TRUE(window);
-
-  x_->RequestClose(*driverWindow_);
-  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kDriverTitle));
-  std::this_thread::sleep_for(Scaled(kQuietWait));  // an exit would come by then
-  EXPECT_TRUE(driver_->LeaderRuns());
-  EXPECT_TRUE(x_->FindWindowNamed(kWebWindowTitle));
-
-  x_->RequestClose(*window);
-  EXPECT_TRUE(driver_->WaitUntilEmpty());
-  const auto status = driver_->WaitForExit();
-  ASSERT_TRUE(status);
-  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
-}
-
-TEST_F(WebLinkSession, EndWithTheWebWindowOpenLeavesNoProcessBehind) {
-  StartDriver();
-  ASSERT_TRUE(OpenWebWindow());
-  ASSERT_GT(driver_->Members().size(), 2u) << "the browser's processes should be in the group";
-
-  ClickEnd();
-  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle, 3s));
-  const auto status = driver_->WaitForExit();
-  ASSERT_TRUE(status);
-  EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(*status);
-  EXPECT_EQ(driver_->Members(), std::vector<pid_t>{})
-      << "every process of the web window is gone by the time the program has ended";
 }
 
 TEST_F(WebLinkSession, SessionWritesNothingUnderHome) {

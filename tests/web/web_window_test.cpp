@@ -1,40 +1,25 @@
-// Form2 and the helper's pieces, driven from inside the helper's own kind of
+// The web window and its host, driven from inside the helper's own kind of
 // process: a QApplication with the browser, on an X server of the test's own.
 
 #include "ui/web/window/web_window.h"
 
 #include <signal.h>
-#include <unistd.h>
 
 #include <QApplication>
-#include <QBuffer>
 #include <QLabel>
-#include <QMessageBox>
 #include <QPalette>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTimer>
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
-#include <QWebEngineUrlRequestJob>
-#include <QWebEngineUrlScheme>
-#include <QWebEngineUrlSchemeHandler>
 #include <QWebEngineView>
-#include <atomic>
-#include <cstdio>
 #include <memory>
 #include <optional>
 
-#include "tests/support/deadline.h"
-#include "tests/support/page_server.h"
-#include "tests/support/process_group.h"
+#include "hosted_browser_test.h"
 #include "tests/support/web_window_probe.h"
-#include "tests/support/x_server.h"
-#include "ui/web/helper/browser_environment.h"
-#include "ui/web/helper/game_channel.h"
 #include "ui/web/helper/web_window_host.h"
-#include "ui/web/page_bounds/renderer_watchdog.h"
 #include "ui/web/window/stopped_page_note.h"
 #include "ui/web/window/web_window_artwork.h"
 
@@ -42,56 +27,13 @@ namespace tavrilo {
 
 namespace {
 
-// Stretched for slow builds, like every deadline of the tests.
-const int kPageTimeoutMs = int(testing::Scaled(std::chrono::seconds(20)).count());
-const int kSettleMs = int(testing::Scaled(std::chrono::seconds(1)).count());
-
 QStringList capturedMessages;
 
 void CaptureMessage(QtMsgType, const QMessageLogContext&, const QString& message) {
   capturedMessages << message;
 }
 
-QString QString8(const std::string& text) { return QString::fromStdString(text); }
-
-// Pages that give up by themselves when nothing stops them, so that a bound
-// that fails costs the machine little.
-constexpr int kReloadsBeforeGivingUp = 300;
-const char kReloadingPage[] = "<!doctype html><script>location.reload()</script>";
-const char kStillPage[] = "<!doctype html><p>still</p>";
-// Workers that keep cores busy for 40 s.
-std::string BusyPage(int workers) {
-  return "<!doctype html><script>fetch('/busy');"
-         "const busy = 'const end = Date.now() + 40000; while (Date.now() < end) {}';"
-         "for (let i = 0; i < " +
-         std::to_string(workers) + "; ++i) new Worker(URL.createObjectURL(new Blob([busy])));</script>";
-}
-// A renderer ended with the page gives way to the note within this.
-const int kNoteShowsMs = int(testing::Scaled(std::chrono::seconds(5)).count());
-// A core for 10 s, and a look or two more.
-const int kBusyStoppedMs = int(testing::Scaled(std::chrono::seconds(25)).count());
-
 }  // namespace
-
-// A scheme of the game's own pages, as the helper would name it: pages
-// served from memory, every path asked for noted.
-constexpr char kOwnScheme[] = "tavrilotest-own";
-
-class OwnPages : public QWebEngineUrlSchemeHandler {
- public:
-  void SetPage(const QString& path, const QByteArray& html) { pages_[path] = html; }
-  QStringList asked;
-
-  void requestStarted(QWebEngineUrlRequestJob* job) override {
-    asked << job->requestUrl().path();
-    auto* body = new QBuffer(job);
-    body->setData(pages_.value(job->requestUrl().path(), "<!doctype html><p>own</p>"));
-    job->reply("text/html", body);
-  }
-
- private:
-  QMap<QString, QByteArray> pages_;
-};
 
 // Counts the native windows that a widget is given over its life.
 class NativeWindowCounter : public QObject {
@@ -106,18 +48,12 @@ class NativeWindowCounter : public QObject {
   }
 };
 
-class WebWindowTest : public QObject {
+class WebWindowTest : public QObject, HostedPages {
   Q_OBJECT
 
  private slots:
-  void init() {
-    server_ = std::make_unique<testing::PageServer>();
-    addresses_ = {QString8(server_->Address("/guide/")), QString8(server_->Address())};
-  }
-  void cleanup() {
-    host_.reset();
-    server_.reset();
-  }
+  void init() { Start(); }
+  void cleanup() { Stop(); }
 
   void createdHiddenAndBlankWithItsControlsInPlace() {
     QWebEngineProfile profile;
@@ -248,11 +184,11 @@ class WebWindowTest : public QObject {
 
   void openWebWindowCreatesShowsAndNavigatesToTheGuidePageEveryTime() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
-    QVERIFY(host_->window() == nullptr);
+    QVERIFY(ShownWebWindow() == nullptr);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
 
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QVERIFY(window && window->isVisible());
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QCOMPARE(shown.count(), 1);
@@ -261,7 +197,7 @@ class WebWindowTest : public QObject {
     QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
     host_->OpenWebWindow();
-    QCOMPARE(host_->window(), window);
+    QCOMPARE(ShownWebWindow(), window);
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
     QTRY_COMPARE_WITH_TIMEOUT(BrowserOf(*window)->url(), QUrl(addresses_.guidePage), kPageTimeoutMs);
   }
@@ -271,25 +207,25 @@ class WebWindowTest : public QObject {
     host_->OpenWebWindow();
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
     QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
-    QPointer<WebWindow> closed = host_->window();
+    QPointer<WebWindow> closed = ShownWebWindow();
     closed->move(10, 10);
 
     QVERIFY(closed->close());
     QTRY_VERIFY(closed.isNull());
-    QVERIFY(host_->window() == nullptr);
+    QVERIFY(ShownWebWindow() == nullptr);
     QCOMPARE(shown.count(), 1);
     QCOMPARE(shown.last().first().toBool(), false);
 
     host_->OpenWebWindow();
-    QVERIFY(host_->window() && host_->window()->isVisible());
-    QCOMPARE(host_->window()->geometry(), QRect(335, 204, 722, 544));
+    QVERIFY(ShownWebWindow() && ShownWebWindow()->isVisible());
+    QCOMPARE(ShownWebWindow()->geometry(), QRect(335, 204, 722, 544));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
   }
 
   void browsesOffTheRecord() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    QWebEngineProfile* profile = BrowserOf(*host_->window())->page()->profile();
+    QWebEngineProfile* profile = BrowserOf(*ShownWebWindow())->page()->profile();
     QVERIFY(profile->isOffTheRecord());
     QVERIFY(profile->storageName().isEmpty());
     QCOMPARE(profile->httpCacheType(), QWebEngineProfile::MemoryHttpCache);
@@ -311,7 +247,7 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/popups/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QVERIFY(QTest::qWaitForWindowExposed(window));
     QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
@@ -331,41 +267,11 @@ class WebWindowTest : public QObject {
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/popup-by-link"), 1, kPageTimeoutMs);
   }
 
-  // The game's own pages link to each other and out to the web; a page
-  // from the web reaches none of them, by navigation or by what it loads.
-  void ownPagesAreTheGamesAndTheirsOnly() {
-    const QString own = QString::fromLatin1(kOwnScheme);
-    OwnPages pages;
-    pages.SetPage("/guide/",
-                  "<!doctype html><script>location = '" + own.toUtf8() + "://help/about'</script>");
-    pages.SetPage("/about", "<!doctype html><img src='" + own.toUtf8() +
-                                "://help/logo'><script>"
-                                "setTimeout(() => location = '" +
-                                QByteArray::fromStdString(server_->Address("/out")) + "', 300)</script>");
-    server_->SetPage("/", "<!doctype html><img src='" + std::string(kOwnScheme) +
-                              "://help/stolen-image'><script>"
-                              "setTimeout(() => location = '" +
-                              std::string(kOwnScheme) +
-                              "://help/stolen-page', 100);"
-                              "setTimeout(() => fetch('/stayed'), 1500)</script>");
-    QWebEngineProfile profile;
-    profile.installUrlSchemeHandler(kOwnScheme, &pages);
-    WebWindow window(WebAddresses{own + "://help/guide/", addresses_.siteRoot, {own}}, &profile);
-    window.show();
-    window.ShowGuidePage();
-    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/out"), 1, kPageTimeoutMs);
-    QCOMPARE(pages.asked, (QStringList{"/guide/", "/about", "/logo"}));
-
-    window.ShowSiteRoot();
-    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/stayed"), 1, kPageTimeoutMs);
-    QCOMPARE(pages.asked, (QStringList{"/guide/", "/about", "/logo"}));
-  }
-
   void unreachableAddressShowsTheBrowsersErrorPage() {
     const QString unreachable = QString8(testing::UnreachableAddress("/guide/"));
     host_ = std::make_unique<WebWindowHost>(WebAddresses{unreachable, addresses_.siteRoot});
     host_->OpenWebWindow();
-    QWebEngineView* browser = BrowserOf(*host_->window());
+    QWebEngineView* browser = BrowserOf(*ShownWebWindow());
     QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QCOMPARE(loaded.last().first().toBool(), false);
@@ -373,7 +279,7 @@ class WebWindowTest : public QObject {
     browser->page()->toPlainText([text](const QString& plain) { *text = plain; });
     QTRY_VERIFY_WITH_TIMEOUT(text->has_value(), kPageTimeoutMs);
     QVERIFY2((*text)->contains("ERR_CONNECTION_REFUSED"), qPrintable(**text));
-    QVERIFY(host_->window()->isVisible());
+    QVERIFY(ShownWebWindow()->isVisible());
   }
 
   // The player closes the web window and clicks "WEB" again before the
@@ -383,17 +289,17 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     QSignalSpy reports(host_.get(), &WebWindowHost::webWindowShownChanged);
     host_->OpenWebWindow();
-    QVERIFY(QTest::qWaitForWindowExposed(host_->window()));
+    QVERIFY(QTest::qWaitForWindowExposed(ShownWebWindow()));
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 1, kPageTimeoutMs);
 
-    host_->window()->close();  // as the close box does
+    ShownWebWindow()->close();  // as the close box does
     host_->OpenWebWindow();    // before the event loop has run again
-    const QPointer<WebWindow> reopened = host_->window();
+    const QPointer<WebWindow> reopened = ShownWebWindow();
     QVERIFY(reopened);
     QTest::qWait(kSettleMs);  // a window on its way out would be gone by now
     QVERIFY2(reopened, "the reopened window was deleted");
     QVERIFY(reopened->isVisible());
-    QCOMPARE(host_->window(), reopened.data());
+    QCOMPARE(ShownWebWindow(), reopened.data());
     QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/guide/"), 2, kPageTimeoutMs);
     QCOMPARE(reports.last().first().toBool(), true);
   }
@@ -411,82 +317,6 @@ class WebWindowTest : public QObject {
       QVERIFY2(!message.contains("Expect troubles"), qPrintable(message));
   }
 
-  void gameChannelPassesOnlyTheOpenCommandAndNoticesTheGameGoing() {
-    int commands[2];
-    int reports[2];
-    QCOMPARE(pipe(commands), 0);
-    QCOMPARE(pipe(reports), 0);
-    GameChannel channel(GamePipe{commands[0], reports[1]});
-    QSignalSpy opened(&channel, &GameChannel::openRequested);
-    QSignalSpy gone(&channel, &GameChannel::gameGone);
-
-    const QByteArray input = "open\nshow\nopen extra\n" + QByteArray(300, 'x') + "open\nop";
-    QCOMPARE(write(commands[1], input.data(), size_t(input.size())), ssize_t(input.size()));
-    QTRY_COMPARE(opened.count(), 1);
-    QCOMPARE(write(commands[1], "en\n", 3), ssize_t(3));
-    QTRY_COMPARE(opened.count(), 2);
-    QCOMPARE(gone.count(), 0);
-
-    channel.Report("shown");
-    char reported[16] = {};
-    QCOMPARE(read(reports[0], reported, sizeof reported - 1), ssize_t(6));
-    QCOMPARE(QByteArray(reported), QByteArray("shown\n"));
-
-    close(commands[1]);
-    QTRY_COMPARE(gone.count(), 1);
-    QCOMPARE(opened.count(), 2);
-    close(reports[0]);
-  }
-
-  // The page's dialog comes inside the browser's work and waits in a loop of
-  // its own, so the test acts from a timer inside that loop: it closes the
-  // window under the first dialog, and would answer any dialog after that.
-  // Twice: the window shows again, with the same page.
-  void closingTheWindowUnderAPageDialogEndsBothAndRefusesTheRest() {
-    server_->SetPage(
-        "/alerts/",
-        "<!doctype html><script>let n = 0; setTimeout(() => { while (n < 5) alert(n++) }, 100)</script>");
-    host_ = std::make_unique<WebWindowHost>(
-        WebAddresses{QString8(server_->Address("/alerts/")), addresses_.siteRoot});
-    QSignalSpy shown(host_.get(), &WebWindowHost::webWindowShownChanged);
-    for (int opening = 1; opening <= 2; ++opening) {
-      host_->OpenWebWindow();
-      QPointer<WebWindow> window = host_->window();
-      QPointer<QWidget> firstDialog;
-      bool closed = false;
-      bool blocked = true;
-      bool hidAtOnce = false;
-      int dialogsAfterTheClose = 0;
-      QTimer actor;
-      connect(&actor, &QTimer::timeout, [&] {
-        QWidget* dialog = ShownMessageBox();
-        if (!dialog) return;
-        if (closed) {
-          ++dialogsAfterTheClose;
-          dialog->close();
-          return;
-        }
-        closed = true;
-        firstDialog = dialog;
-        blocked = QApplication::activeModalWidget() != nullptr;
-        window->close();
-        hidAtOnce = (!window || !window->isVisible()) && (!firstDialog || !firstDialog->isVisible());
-      });
-      actor.start(20);
-      QTRY_VERIFY_WITH_TIMEOUT(closed && window.isNull(), kPageTimeoutMs);
-      QTest::qWait(kSettleMs / 2);
-      actor.stop();
-      QVERIFY2(!blocked, "the page's dialog held the web window");
-      QVERIFY(hidAtOnce);
-      QVERIFY(firstDialog.isNull());
-      QCOMPARE(dialogsAfterTheClose, 0);
-      QVERIFY(host_->window() == nullptr);
-      QCOMPARE(shown.count(), 2 * opening);
-      QCOMPARE(shown.last().first().toBool(), false);
-    }
-    QCOMPARE(server_->Requests("/alerts/"), 2);
-  }
-
   void pageConsoleMessagesStayThePages() {
     server_->SetPage("/console/",
                      "<!doctype html><script>console.error('page-error'); console.warn('page-warning');"
@@ -496,7 +326,8 @@ class WebWindowTest : public QObject {
     host_ = std::make_unique<WebWindowHost>(
         WebAddresses{QString8(server_->Address("/console/")), addresses_.siteRoot});
     host_->OpenWebWindow();
-    const bool logged = QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
+    const bool logged =
+        QTest::qWaitFor([this] { return server_->Requests("/logged") >= 1; }, kPageTimeoutMs);
     QTest::qWait(kSettleMs / 4);
     qInstallMessageHandler(previous);
     QVERIFY(logged);
@@ -509,7 +340,7 @@ class WebWindowTest : public QObject {
   void endedRendererLeavesTheNoteUntilTheNextOpen() {
     host_ = std::make_unique<WebWindowHost>(addresses_);
     host_->OpenWebWindow();
-    WebWindow* window = host_->window();
+    WebWindow* window = ShownWebWindow();
     QSignalSpy loaded(BrowserOf(*window), &QWebEngineView::loadFinished);
     QVERIFY(loaded.wait(kPageTimeoutMs));
     QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
@@ -534,67 +365,7 @@ class WebWindowTest : public QObject {
     QCOMPARE(server_->Requests("/guide/"), 2);
   }
 
-  // A page that reloads itself at once: ten loads, then the note, and
-  // nothing more until the user asks. ">>" then loads as it always does.
-  void pageReloadingItselfIsStoppedAfterTenLoads() {
-    auto served = std::make_shared<std::atomic<int>>(0);
-    server_->SetPage("/reloads/",
-                     [served] { return ++*served <= kReloadsBeforeGivingUp ? kReloadingPage : kStillPage; });
-    host_ = std::make_unique<WebWindowHost>(
-        WebAddresses{QString8(server_->Address("/reloads/")), addresses_.siteRoot});
-    host_->OpenWebWindow();
-    WebWindow* window = host_->window();
-    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
-    const int loads = server_->Requests("/reloads/");
-    QVERIFY2(loads <= 10, qPrintable(QString::number(loads)));
-    QTest::qWait(kSettleMs);
-    QCOMPARE(server_->Requests("/reloads/"), loads);
-
-    QTest::mouseClick(SiteRootLinkOf(*window), Qt::LeftButton);
-    QTRY_COMPARE_WITH_TIMEOUT(server_->Requests("/"), 1, kPageTimeoutMs);
-    QVERIFY(!StoppedPageNoteOf(*window)->isVisible());
-    QVERIFY(BrowserOf(*window)->isVisible());
-  }
-
-  void busyPageIsStoppedWithTheNote() {
-    server_->SetPage("/busy/", BusyPage(2));
-    host_ = std::make_unique<WebWindowHost>(
-        WebAddresses{QString8(server_->Address("/busy/")), addresses_.siteRoot});
-    host_->OpenWebWindow();
-    WebWindow* window = host_->window();
-    QTRY_VERIFY_WITH_TIMEOUT(server_->Requests("/busy") == 1, kPageTimeoutMs);
-    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
-    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kBusyStoppedMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
-  }
-
-  // Held to a resident budget smaller than the page's 400 MiB; the bound on
-  // data leaves the page that much.
-  void rendererOverTheResidentBudgetIsEndedWithTheNote() {
-    using namespace std::chrono_literals;
-    server_->SetPage("/fills/",
-                     "<!doctype html><script>const held = []; let mib = 0;"
-                     "function grow() { held.push(new Array(1 << 20).fill(mib + 0.5)); mib += 8;"
-                     "  if (mib < 400) setTimeout(grow, 10) }"
-                     "setTimeout(grow, 100)</script>");
-    host_ = std::make_unique<WebWindowHost>(
-        WebAddresses{QString8(server_->Address("/fills/")), addresses_.siteRoot});
-    const RendererWatchdog smallBudget({256 * renderer_limits::kMebibyte, 1h, 1h});
-    host_->OpenWebWindow();
-    WebWindow* window = host_->window();
-    QTRY_VERIFY_WITH_TIMEOUT(BrowserOf(*window)->page()->renderProcessPid() > 0, kPageTimeoutMs);
-    const qint64 renderer = BrowserOf(*window)->page()->renderProcessPid();
-    QTRY_VERIFY_WITH_TIMEOUT(StoppedPageNoteOf(*window)->isVisible(), kPageTimeoutMs);
-    QTRY_VERIFY_WITH_TIMEOUT(!testing::IsAlive(pid_t(renderer)), kNoteShowsMs);
-  }
-
  private:
-  static QWidget* ShownMessageBox() {
-    for (QWidget* widget : QApplication::topLevelWidgets())
-      if (qobject_cast<QMessageBox*>(widget) && widget->isVisible()) return widget;
-    return nullptr;
-  }
-
   static void ClickInsidePage(WebWindow* window, QPoint point) {
     QWidget* surface = BrowserOf(*window)->focusProxy();
     QVERIFY(surface);
@@ -602,30 +373,10 @@ class WebWindowTest : public QObject {
     QTest::qWait(kSettleMs / 10);
     QTest::mouseClick(surface, Qt::LeftButton, {}, point);
   }
-
-  std::unique_ptr<testing::PageServer> server_;
-  WebAddresses addresses_;
-  std::unique_ptr<WebWindowHost> host_;
 };
 
 }  // namespace tavrilo
 
-int main(int argc, char* argv[]) {
-  const tavrilo::testing::XServer server;
-  if (!server.running()) {
-    std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
-    return 1;
-  }
-  for (const auto& [name, value] : server.ProgramEnvironment())
-    qputenv(name.c_str(), QByteArray::fromStdString(value));
-  qputenv("QT_QPA_PLATFORM", "xcb");
-  tavrilo::PrepareBrowserEnvironment();
-  QWebEngineUrlScheme ownScheme(tavrilo::kOwnScheme);
-  ownScheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);
-  QWebEngineUrlScheme::registerScheme(ownScheme);
-  QApplication app(argc, argv);
-  tavrilo::WebWindowTest test;
-  return QTest::qExec(&test, argc, argv);
-}
+int main(int argc, char* argv[]) { return tavrilo::RunHostedBrowserTest<tavrilo::WebWindowTest>(argc, argv); }
 
 #include "web_window_test.moc"

@@ -1,6 +1,5 @@
 #include "process_tree_end.h"
 
-#include <dirent.h>
 #include <poll.h>
 #include <signal.h>
 #include <sys/syscall.h>
@@ -8,14 +7,11 @@
 
 #include <algorithm>
 #include <chrono>
-#include <cstdlib>
-#include <fstream>
 #include <map>
-#include <optional>
-#include <sstream>
-#include <string>
 #include <thread>
 #include <vector>
+
+#include "process_facts.h"
 
 namespace tavrilo {
 
@@ -24,30 +20,18 @@ namespace {
 using Clock = std::chrono::steady_clock;
 
 constexpr auto kPollPause = std::chrono::milliseconds(1);
-// Of /proc/PID/stat, counting from 1.
-constexpr int kStateField = 3;
-constexpr int kParentField = 4;
-constexpr int kUserTimeField = 14;
-constexpr int kSystemTimeField = 15;
-constexpr int kStartTimeField = 22;
 
-std::map<pid_t, ProcessStat> AllProcesses() {
+// Every process there is, with what it was when seen.
+std::map<pid_t, ProcessStat> ProcessesAsSeen() {
   std::map<pid_t, ProcessStat> processes;
-  if (DIR* proc = opendir("/proc")) {
-    while (const dirent* entry = readdir(proc)) {
-      char* end = nullptr;
-      const long pid = std::strtol(entry->d_name, &end, 10);
-      ProcessStat process;
-      if (*end == '\0' && pid > 0 && ReadProcessStat(pid_t(pid), &process)) processes[pid_t(pid)] = process;
-    }
-    closedir(proc);
-  }
+  for (const pid_t pid : AllProcesses())
+    if (const auto process = ReadProcessStat(pid)) processes[pid] = *process;
   return processes;
 }
 
 // The roots and their descendants, each with what it was when seen.
 std::vector<std::pair<pid_t, ProcessStat>> TreesOf(const std::vector<pid_t>& roots) {
-  const std::map<pid_t, ProcessStat> processes = AllProcesses();
+  const std::map<pid_t, ProcessStat> processes = ProcessesAsSeen();
   std::vector<std::pair<pid_t, ProcessStat>> tree;
   for (const pid_t root : roots)
     if (const auto it = processes.find(root); it != processes.end()) tree.push_back(*it);
@@ -57,84 +41,16 @@ std::vector<std::pair<pid_t, ProcessStat>> TreesOf(const std::vector<pid_t>& roo
   return tree;
 }
 
-// A zombie runs no more; whoever adopted it reaps it.
-bool Runs(pid_t pid) {
-  ProcessStat process;
-  return ReadProcessStat(pid, &process) && process.state != 'Z' && process.state != 'X';
-}
-
 int OpenProcessFd(pid_t pid) { return int(syscall(SYS_pidfd_open, pid, 0)); }
 
-// What each thread of the process started, as the kernel lists it; nothing
-// when the kernel keeps no such lists.
-std::optional<std::vector<pid_t>> ChildrenOf(pid_t pid) {
-  const std::string tasks = "/proc/" + std::to_string(pid) + "/task";
-  DIR* folder = opendir(tasks.c_str());
-  if (!folder) return std::nullopt;
-  std::vector<pid_t> children;
-  bool listed = false;
-  while (const dirent* entry = readdir(folder)) {
-    if (entry->d_name[0] == '.') continue;
-    std::ifstream list(tasks + "/" + entry->d_name + "/children");
-    listed = listed || list.is_open();
-    for (pid_t child = 0; list >> child;) children.push_back(child);
-  }
-  closedir(folder);
-  if (!listed) return std::nullopt;
-  return children;
-}
-
-// Without the kernel's lists: a look at every process there is.
-std::vector<pid_t> DescendantsBySearch(pid_t root) {
-  std::vector<pid_t> descendants;
-  for (const auto& [pid, process] : TreesOf({root}))
-    if (pid != root) descendants.push_back(pid);
-  return descendants;
-}
-
 }  // namespace
-
-bool ReadProcessStat(pid_t pid, ProcessStat* process) {
-  std::ifstream stat("/proc/" + std::to_string(pid) + "/stat");
-  std::string text;
-  if (!std::getline(stat, text)) return false;
-  // The name in brackets may hold spaces; the fields after it do not.
-  const size_t nameEnd = text.rfind(')');
-  if (nameEnd == std::string::npos || nameEnd + 2 >= text.size()) return false;
-  std::istringstream fields(text.substr(nameEnd + 2));
-  std::vector<std::string> values;  // from the state field on
-  for (std::string value; int(values.size()) <= kStartTimeField - kStateField && fields >> value;)
-    values.push_back(value);
-  if (int(values.size()) <= kStartTimeField - kStateField) return false;
-  const auto field = [&values](int number) { return values[std::size_t(number - kStateField)]; };
-  process->state = field(kStateField)[0];
-  process->parent = pid_t(std::stol(field(kParentField)));
-  process->userTicks = std::stoull(field(kUserTimeField));
-  process->systemTicks = std::stoull(field(kSystemTimeField));
-  process->startTime = std::stoull(field(kStartTimeField));
-  return true;
-}
-
-std::vector<pid_t> DescendantsOf(pid_t root) {
-  std::vector<pid_t> tree{root};
-  for (std::size_t next = 0; next < tree.size(); ++next) {
-    const auto children = ChildrenOf(tree[next]);
-    if (!children) {
-      if (next == 0) return DescendantsBySearch(root);
-      continue;
-    }
-    tree.insert(tree.end(), children->begin(), children->end());
-  }
-  tree.erase(tree.begin());
-  return tree;
-}
 
 void KillProcessTree(pid_t root, int waitMs) {
   const auto tree = TreesOf({root});
   for (const auto& [pid, process] : tree) kill(pid, SIGKILL);
   const Clock::time_point deadline = Clock::now() + std::chrono::milliseconds(waitMs);
   for (const auto& [pid, process] : tree)
-    while (Runs(pid) && Clock::now() < deadline) std::this_thread::sleep_for(kPollPause);
+    while (ProcessRuns(pid) && Clock::now() < deadline) std::this_thread::sleep_for(kPollPause);
 }
 
 DescendantsWatch::DescendantsWatch(const std::vector<pid_t>& roots) {
@@ -145,8 +61,8 @@ DescendantsWatch::DescendantsWatch(const std::vector<pid_t>& roots) {
     const int fd = OpenProcessFd(pid);
     if (fd < 0) continue;
     // Between the look and the open the id may have passed to a newcomer.
-    ProcessStat now;
-    if (!ReadProcessStat(pid, &now) || now.startTime != seen.startTime) {
+    const auto now = ReadProcessStat(pid);
+    if (!now || now->startTime != seen.startTime) {
       close(fd);
       continue;
     }

@@ -6,21 +6,6 @@
 
 namespace tavrilo {
 
-// What the system says of a process now (/proc/PID/stat); times in clock
-// ticks, the start counted from the system's boot.
-struct ProcessStat {
-  char state = '?';
-  pid_t parent = 0;
-  unsigned long long userTicks = 0;
-  unsigned long long systemTicks = 0;
-  unsigned long long startTime = 0;
-};
-// False when there is no such process (any more).
-bool ReadProcessStat(pid_t pid, ProcessStat* process);
-
-// Every process the root started, at any depth, as seen now.
-std::vector<pid_t> DescendantsOf(pid_t root);
-
 // Kills the process and every process it started, and waits until none of
 // them runs any more or the time is up. For a helper that would not end: its
 // browser's processes must not outlive it.

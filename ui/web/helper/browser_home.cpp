@@ -14,7 +14,7 @@
 #include <string>
 #include <system_error>
 
-#include "ui/web/window/users_home.h"
+#include "ui/web/window/window.h"
 
 namespace tavrilo {
 

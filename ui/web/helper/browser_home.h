@@ -8,7 +8,6 @@
 // What the desktop's programs read from the user's home (settings, fonts,
 // the X server's key) is still found there.
 
-#include <QString>
 #include <QTemporaryDir>
 
 namespace tavrilo {
@@ -21,7 +20,6 @@ class BrowserHome {
   BrowserHome(const BrowserHome&) = delete;
   BrowserHome& operator=(const BrowserHome&) = delete;
 
-  QString path() const { return folder_.path(); }
   // For an exit that skips destructors.
   void Remove() { folder_.remove(); }
   // Qt ends a program whose display went away (the X server ends with the

@@ -5,8 +5,10 @@
 
 #include <QSocketNotifier>
 #include <cerrno>
+#include <cstdio>
+#include <cstring>
 
-#include "ui/common/web_channel/web_link_protocol.h"
+#include "ui/common/web_channel/web_channel.h"
 
 namespace tavrilo {
 
@@ -15,21 +17,38 @@ namespace {
 constexpr int kFirstPrivateFd = 3;
 constexpr int kReadChunk = 1024;
 
-int MoveToPrivateFd(int fd) { return fcntl(fd, F_DUPFD_CLOEXEC, kFirstPrivateFd); }
+// False after saying on stderr which step failed, and why.
+bool Succeeded(int result, const char* step) {
+  if (result >= 0) return true;
+  std::fprintf(stderr, "tavrilo-web: cannot take the game's pipe: %s: %s\n", step, std::strerror(errno));
+  return false;
+}
 
-void ReadNothingOn(int fd) {
+bool MoveToPrivateFd(int fd, int* privateFd, const char* step) {
+  *privateFd = fcntl(fd, F_DUPFD_CLOEXEC, kFirstPrivateFd);
+  return Succeeded(*privateFd, step);
+}
+
+bool ReadNothingOn(int fd) {
   const int devNull = open("/dev/null", O_RDONLY | O_CLOEXEC);
-  dup2(devNull, fd);
+  if (!Succeeded(devNull, "opening /dev/null")) return false;
+  const bool replaced = Succeeded(dup2(devNull, fd), "emptying standard input");
   close(devNull);
+  return replaced;
 }
 
 }  // namespace
 
-GamePipe TakeGamePipe() {
-  const GamePipe pipe{MoveToPrivateFd(STDIN_FILENO), MoveToPrivateFd(STDOUT_FILENO)};
-  ReadNothingOn(STDIN_FILENO);
-  dup2(STDERR_FILENO, STDOUT_FILENO);
-  return pipe;
+std::optional<GamePipe> TakeGamePipe() {
+  GamePipe pipe{-1, -1};
+  if (MoveToPrivateFd(STDIN_FILENO, &pipe.commandFd, "moving standard input") &&
+      MoveToPrivateFd(STDOUT_FILENO, &pipe.reportFd, "moving standard output") &&
+      ReadNothingOn(STDIN_FILENO) &&
+      Succeeded(dup2(STDERR_FILENO, STDOUT_FILENO), "sending standard output to standard error"))
+    return pipe;
+  for (const int fd : {pipe.commandFd, pipe.reportFd})
+    if (fd >= 0) close(fd);
+  return std::nullopt;
 }
 
 GameChannel::GameChannel(GamePipe pipe, QObject* parent)

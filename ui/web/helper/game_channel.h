@@ -4,9 +4,10 @@
 // standard input, reports out on what was standard output.
 
 #include <QObject>
+#include <optional>
 #include <string_view>
 
-#include "ui/common/web_channel/line_splitter.h"
+#include "ui/common/web_channel/web_channel.h"
 
 class QSocketNotifier;
 
@@ -19,8 +20,10 @@ struct GamePipe {
 
 // Moves the game's pipe off standard input and output, so that the browser's
 // child processes never hold it and no stray output of a library can pass for
-// a report. Standard output then goes to standard error.
-GamePipe TakeGamePipe();
+// a report. Standard output then goes to standard error. Nothing when a step
+// fails: it says which in one line on standard error, and the helper ends
+// (the game plays on without its web window).
+std::optional<GamePipe> TakeGamePipe();
 
 class GameChannel : public QObject {
   Q_OBJECT

@@ -2,7 +2,7 @@
 
 #include <QUrl>
 
-#include "ui/common/web_channel/web_link_protocol.h"
+#include "ui/common/web_channel/web_channel.h"
 
 namespace tavrilo {
 

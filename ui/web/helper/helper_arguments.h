@@ -3,7 +3,7 @@
 #include <QStringList>
 #include <optional>
 
-#include "ui/web/window/web_addresses.h"
+#include "ui/web/window/window.h"
 
 namespace tavrilo {
 

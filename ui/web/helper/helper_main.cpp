@@ -9,21 +9,16 @@
 #include <cstdlib>
 #include <optional>
 
-#include "browser_environment.h"
-#include "browser_home.h"
-#include "game_channel.h"
-#include "helper_arguments.h"
-#include "prompt_end.h"
-#include "scene_graph_choice.h"
+#include "helper.h"
 #include "ui/common/display_failure.h"
 #include "ui/common/players_language.h"
 #include "ui/common/printable_text.h"
-#include "ui/common/web_channel/web_link_protocol.h"
-#include "ui/web/page_bounds/browser_bounds.h"
-#include "web_window_host.h"
+#include "ui/common/web_channel/web_channel.h"
+#include "ui/web/page_bounds/page_bounds.h"
 
 namespace {
 
+constexpr int kNoGamePipe = 1;
 constexpr int kBadArguments = 2;
 constexpr char kResourceNameVariable[] = "RESOURCE_NAME";
 constexpr char kGameResourceName[] = "tavrilo";
@@ -45,7 +40,8 @@ int main(int argc, char* argv[]) {
   tavrilo::TakeOwnSchedulingGroup();
   tavrilo::AdoptOrphanedBrowserProcesses();
   std::signal(SIGPIPE, SIG_IGN);
-  const tavrilo::GamePipe pipe = tavrilo::TakeGamePipe();
+  const std::optional<tavrilo::GamePipe> pipe = tavrilo::TakeGamePipe();
+  if (!pipe) return kNoGamePipe;
   tavrilo::BrowserHome home;
   tavrilo::PrepareBrowserEnvironment();
   tavrilo::BoundOwnData();
@@ -67,7 +63,7 @@ int main(int argc, char* argv[]) {
   QGuiApplication::setDesktopFileName(QStringLiteral(TAVRILO_APP_ID));
   // The game ends us by closing our input, also after its window was closed.
   app.setQuitOnLastWindowClosed(false);
-  tavrilo::GameChannel channel(pipe);
+  tavrilo::GameChannel channel(*pipe);
 
   const auto addresses = tavrilo::AddressesFromArguments(app.arguments());
   if (!addresses) {

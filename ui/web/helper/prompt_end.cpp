@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "ui/common/process/process_tree_end.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 

@@ -4,8 +4,8 @@
 #include <QWebEngineProfile>
 #include <utility>
 
-#include "ui/web/page_bounds/renderer_watchdog.h"
-#include "ui/web/window/web_window.h"
+#include "ui/web/page_bounds/page_bounds.h"
+#include "ui/web/window/window.h"
 
 namespace tavrilo {
 
@@ -36,8 +36,6 @@ void WebWindowHost::OpenWebWindow() {
   window->ShowGuidePage();
   emit webWindowShownChanged(true);
 }
-
-WebWindow* WebWindowHost::window() const { return window_.data(); }
 
 void WebWindowHost::LeaveScreen() {
   for (QWidget* window : QApplication::topLevelWidgets()) window->hide();

@@ -2,14 +2,14 @@
 
 // Keeps the web window for the helper process: one off-the-record browser
 // profile for the process's lifetime, a watchdog on its pages' renderers,
-// and Form2 created when the game asks for it and ended when the user
-// closes it.
+// and the web window created when the game asks for it and ended when the
+// user closes it.
 
 #include <QObject>
 #include <QPointer>
 #include <memory>
 
-#include "ui/web/window/web_addresses.h"
+#include "ui/web/window/window.h"
 
 class QWebEngineProfile;
 
@@ -34,8 +34,6 @@ class WebWindowHost : public QObject {
   // Safe inside a dialog's event loop; the windows themselves go with the
   // host.
   void LeaveScreen();
-
-  WebWindow* window() const;
 
  signals:
   void webWindowShownChanged(bool shown);

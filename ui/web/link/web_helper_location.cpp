@@ -5,7 +5,7 @@
 #include <QStringList>
 
 #include "build_settings.h"
-#include "ui/common/web_channel/web_link_protocol.h"
+#include "ui/common/web_channel/web_channel.h"
 
 namespace tavrilo {
 

@@ -12,8 +12,8 @@
 
 #include "build_settings.h"
 #include "helper_retirement.h"
-#include "ui/common/process/process_tree_end.h"
-#include "ui/common/web_channel/web_link_protocol.h"
+#include "ui/common/process/process.h"
+#include "ui/common/web_channel/web_channel.h"
 #include "web_helper_location.h"
 
 namespace tavrilo {

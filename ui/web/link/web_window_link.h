@@ -12,7 +12,7 @@
 #include <QStringList>
 #include <QTimer>
 
-#include "ui/common/web_channel/line_splitter.h"
+#include "ui/common/web_channel/web_channel.h"
 
 class QProcess;
 
@@ -49,12 +49,11 @@ class WebWindowLink : public QObject {
   // its browser's processes remains when this returns.
   void EndHelperAndWait();
 
-  static WebHelperLaunch BuiltInLaunch();
-
  signals:
   void webWindowShownChanged(bool shown);
 
  private:
+  static WebHelperLaunch BuiltInLaunch();
   void SetUpRetirement();
   bool StartHelper();
   void ReadReports();

@@ -3,15 +3,11 @@
 #include <sys/resource.h>
 #include <unistd.h>
 
-#include <fstream>
-#include <sstream>
-#include <string>
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 
 namespace {
-
-constexpr std::int64_t kKibibyte = 1024;
 
 // AddressSanitizer's shadow and each thread's fake stacks count as data and
 // grow with every thread the browser starts: a sanitized helper bounds only
@@ -29,17 +25,7 @@ constexpr bool kSanitized = false;
 #endif
 
 // Private writable memory, which is what the data bound counts.
-std::int64_t OwnDataBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmData:", 0) != 0) continue;
-    std::istringstream value(line.substr(line.find(':') + 1));
-    std::int64_t kibibytes = 0;
-    value >> kibibytes;
-    return kibibytes * kKibibyte;
-  }
-  return 0;
-}
+std::int64_t OwnDataBytes() { return SizeFieldBytes(getpid(), "status", "VmData").value_or(0); }
 
 }  // namespace
 

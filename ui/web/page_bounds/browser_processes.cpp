@@ -4,11 +4,10 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <string>
 
-#include "ui/common/process/process_tree_end.h"
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 
@@ -17,11 +16,6 @@ namespace {
 // Chromium names each of its processes' job in its command line.
 constexpr char kProcessTypeArgument[] = "--type=";
 constexpr char kRendererArgument[] = "--type=renderer";
-
-std::string ProcFile(pid_t pid, const char* name) {
-  std::ifstream file("/proc/" + std::to_string(pid) + "/" + name, std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-}
 
 // Chromium sets its processes' titles: the arguments can come apart by
 // spaces instead of by null characters.
@@ -35,17 +29,15 @@ bool HasArgument(std::string commandLine, const std::string& argument) {
 
 // Processor time and start time from stat, resident size from statm.
 bool ReadUse(BrowserProcess* process) {
-  ProcessStat stat;
-  if (!ReadProcessStat(process->pid, &stat)) return false;
-  process->startTime = stat.startTime;
+  const auto stat = ReadProcessStat(process->pid);
+  if (!stat) return false;
+  process->startTime = stat->startTime;
   static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
-  process->cpuTime = std::chrono::milliseconds((stat.userTicks + stat.systemTicks) * 1000 / ticksPerSecond);
+  process->cpuTime = std::chrono::milliseconds((stat->userTicks + stat->systemTicks) * 1000 / ticksPerSecond);
 
-  std::istringstream statm(ProcFile(process->pid, "statm"));
-  long long sizePages = 0, residentPages = 0;
-  if (!(statm >> sizePages >> residentPages)) return false;
-  static const long pageBytes = sysconf(_SC_PAGESIZE);
-  process->residentBytes = residentPages * pageBytes;
+  const auto residentBytes = ResidentBytes(process->pid);
+  if (!residentBytes) return false;
+  process->residentBytes = *residentBytes;
   return true;
 }
 
@@ -54,7 +46,7 @@ bool ReadUse(BrowserProcess* process) {
 std::vector<BrowserProcess> BrowserProcessesOf(pid_t helper) {
   std::vector<BrowserProcess> processes;
   for (const pid_t pid : DescendantsOf(helper)) {
-    const std::string commandLine = ProcFile(pid, "cmdline");
+    const std::string commandLine = ReadProcessFile(pid, "cmdline");
     if (!HasArgument(commandLine, kProcessTypeArgument)) continue;
     BrowserProcess process;
     process.pid = pid;

@@ -2,7 +2,7 @@
 
 #include <utility>
 
-#include "ui/web/page_bounds/navigation_limiter.h"
+#include "ui/web/page_bounds/page_bounds.h"
 
 namespace tavrilo {
 

@@ -16,7 +16,7 @@
 #include "ui/common/on_screen.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
-#include "ui/web/page_bounds/browser_processes.h"
+#include "ui/web/page_bounds/page_bounds.h"
 #include "web_window_artwork.h"
 #include "web_window_page.h"
 

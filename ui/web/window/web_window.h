@@ -1,8 +1,7 @@
 #pragma once
 
-// Form2, the web window: a picture, the embedded browser on the picture's
-// main panel and the ">>" label, the link to the site's root, on its left
-// border.
+// The web window: a picture, the embedded browser on the picture's main
+// panel and the ">>" label, the link to the site's root, on its left border.
 
 #include <QPixmap>
 #include <QWidget>

@@ -4,8 +4,7 @@
 #include <utility>
 
 #include "page_requests.h"
-#include "ui/web/page_bounds/browser_bounds.h"
-#include "ui/web/page_bounds/navigation_limiter.h"
+#include "ui/web/page_bounds/page_bounds.h"
 
 namespace tavrilo {
 

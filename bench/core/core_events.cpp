@@ -3,7 +3,7 @@
 
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_games.h"
+#include "bench/games/bench_games.h"
 #include "game/clock.h"
 #include "game/cursor.h"
 #include "game/game.h"

@@ -7,7 +7,7 @@
 #include <string>
 
 #include "game/scene.h"
-#include "tests/support/main_window_probe.h"
+#include "main_window_probe.h"
 
 namespace tavrilo::testing {
 

@@ -109,6 +109,7 @@ Die Optionen, die jedes Qt-Programm versteht, gelten ebenfalls, darunter
     <message>
         <source>%1: %2</source>
         <extracomment>A control&apos;s place (%1, e.g. &quot;Row 1, column 3&quot;) and what it shows (%2, e.g. &quot;+5&quot; or &quot;1000&quot;).</extracomment>
+        <translatorcomment>The same in German: a place, a colon and what it shows.</translatorcomment>
         <translation>%1: %2</translation>
     </message>
     <message>

@@ -104,6 +104,7 @@ Les options communes à tous les programmes Qt fonctionnent aussi, dont
     <message>
         <source>Score</source>
         <extracomment>The score above the board; its digits follow as &quot;Score: 1000&quot;.</extracomment>
+        <translatorcomment>The same in French: games say score.</translatorcomment>
         <translation>Score</translation>
     </message>
     <message>
@@ -144,6 +145,7 @@ Les options communes à tous les programmes Qt fonctionnent aussi, dont
     <message>
         <source>%1, score %2</source>
         <extracomment>Said after every move or scroll: the caption now under the cursor (%1) and the score (%2), e.g. &quot;-1, score 1504&quot;. Said often: keep it short.</extracomment>
+        <translatorcomment>The same in French: games say score.</translatorcomment>
         <translation>%1, score %2</translation>
     </message>
 </context>

@@ -166,6 +166,11 @@ if [ "$with_web" = ON ]; then
   expect_contents "$web_package" ./usr/libexec/tavrilo/tavrilo-web \
     ./usr/share/doc/tavrilo-web/copyright ./usr/share/doc/tavrilo-web/changelog.gz
   expect_depends "$web_package" "tavrilo" libqt6webenginewidgets6 libqt6webenginecore6 libqt6widgets6 libc6
+  # The fonts the web window needs for Chinese, Japanese, Korean and Arabic.
+  web_recommends="$(dpkg-deb -f "$web_package" Recommends)"
+  echo "tavrilo-web: Recommends: $web_recommends"
+  echo "$web_recommends" | grep -q "fonts-noto-cjk" || fail "the web package does not recommend a CJK font"
+  echo "$web_recommends" | grep -q "fonts-noto-core | fonts-arabeyes" || fail "the web package does not recommend an Arabic font"
 fi
 
 # The installed game runs on the X server this script was started on

@@ -134,6 +134,18 @@ TEST_F(Family, AZombieRunsNoMoreAndAReapedProcessReadsAsNothing) {
   EXPECT_TRUE(DescendantsOf(child_).empty());
 }
 
+// A process that ends while one of its files is read makes the read fail,
+// which must not reach the caller as an error: the game's link and the web
+// helper read the browser's processes as they come and go. The first page of
+// memory is never mapped, so reading a process's memory from its start fails
+// in the same way, every time.
+TEST(OwnProcess, AFileWhoseReadFailsReadsAsNothing) {
+  std::string text = "unread";
+  EXPECT_NO_THROW(text = ReadProcessFile(getpid(), "mem"));
+  EXPECT_EQ(text, "");
+  EXPECT_NE(ReadProcessFile(getpid(), "stat"), "");
+}
+
 // A mapping counts as data at once, and as resident once it is touched.
 TEST(OwnProcess, MemoryGrowsWithAMappingAndItsTouchedPages) {
   const pid_t self = getpid();

@@ -9,7 +9,11 @@ catalogue_entries.py unfinished FILE  the words without a finished
                                       translation, one a line; a
                                       translation that drops a place for
                                       the code's values (%1, %2, ...) or
-                                      adds one is not finished
+                                      adds one is not finished, nor one
+                                      the same as its English unless the
+                                      translator's comment beside it says
+                                      why (the word is the same in that
+                                      language)
 """
 import ast
 import re
@@ -20,6 +24,12 @@ import xml.etree.ElementTree as ElementTree
 def places(text):
     """The places for the code's values in Qt's words: %1, %2, ..."""
     return sorted(set(re.findall(r"%(\d+)", text)))
+
+
+def kept_as_english(translations, source, translators_comment):
+    """Whether a translation is the English left standing: the same words,
+    and no word from the translator that they are that language's too."""
+    return any(text == source for text in translations) and not translators_comment.strip()
 
 
 def ts_messages(path):
@@ -35,7 +45,8 @@ def ts_messages(path):
             key = "\t".join([name, source, message.findtext("comment", ""),
                              "plural" if message.get("numerus") == "yes" else ""])
             same_places = all(places(text) == places(source) for text in texts)
-            yield key, kind == "" and all(texts) and same_places, kind in ("obsolete", "vanished")
+            kept = kept_as_english(texts, source, message.findtext("translatorcomment", ""))
+            yield key, kind == "" and all(texts) and same_places and not kept, kind in ("obsolete", "vanished")
 
 
 def po_messages(path):
@@ -44,7 +55,8 @@ def po_messages(path):
         if entry and "msgid" in entry and entry["msgid"] != "":
             key = "\t".join([entry.get("msgctxt", ""), entry["msgid"], entry.get("msgid_plural", "")])
             translations = [value for field, value in entry.items() if field.startswith("msgstr")]
-            finished = not entry.get("fuzzy") and bool(translations) and all(translations)
+            kept = kept_as_english(translations, entry["msgid"], entry.get("comment", ""))
+            finished = not entry.get("fuzzy") and bool(translations) and all(translations) and not kept
             return key, finished, entry.get("obsolete", False)
         return None
 
@@ -60,6 +72,8 @@ def po_messages(path):
             elif line.startswith("#"):
                 if line.startswith("#,") and "fuzzy" in line:
                     entry["fuzzy"] = True
+                elif line == "#" or line.startswith("# "):
+                    entry["comment"] = entry.get("comment", "") + line[1:].strip() + "\n"
                 continue
             if not line.strip():
                 done = finish(entry)

@@ -8,7 +8,8 @@ installs beside its own.
 
 Run it with tests/ui_main/run_with_accessibility_bus.sh:
   screen_reader_language_test.py path/to/tavrilo DESKTOP
-where DESKTOP is one of those in HEARD: german, french, english.
+where DESKTOP is one of those in HEARD: a language of po/LINGUAS ("de",
+"pt_BR", ...) or "en".
 """
 
 import collections
@@ -43,15 +44,53 @@ CAPTIONS = {"+1", "-1", "+5", "-5", "+10", "-10", "+15", "-15", "+25", "-25", "T
 # What a screen reader hears on each desktop: the names of the cells and the
 # score and the bottom cells' descriptions with the places, captions and
 # digits left open, the tick bar's name and Qt's description of the board's
-# action.
+# action, English where Debian's Qt has no catalogue of the language (sv, el).
 Heard = collections.namedtuple("Heard", "lang cell next score tick_bar press")
 HEARD = {
-    "german": Heard("de_DE.UTF-8", "Zeile {row}, Spalte {column}: {caption}", "als Nächstes: {caption}",
-                    "Punktestand: {score}", "Taktleiste", "Aktion auslösen"),
-    "french": Heard("fr_FR.UTF-8", "Rangée {row}, colonne {column}\u00a0: {caption}", "ensuite\u00a0: {caption}",
-                    "Score\u00a0: {score}", "Barre de décompte", "Déclenche l'action"),
-    "english": Heard("C.UTF-8", "Row {row}, column {column}: {caption}", "next: {caption}",
-                     "Score: {score}", "Tick bar", "Triggers the action"),
+    "de": Heard("de_DE.UTF-8", "Zeile {row}, Spalte {column}: {caption}", "als Nächstes: {caption}",
+                "Punktestand: {score}", "Taktleiste", "Aktion auslösen"),
+    "fr": Heard("fr_FR.UTF-8", "Rangée {row}, colonne {column}\u00a0: {caption}", "ensuite\u00a0: {caption}",
+                "Score\u00a0: {score}", "Barre de décompte", "Déclenche l'action"),
+    "es": Heard("es_ES.UTF-8", "Fila {row}, columna {column}: {caption}", "a continuación: {caption}",
+                "Puntuación: {score}", "Barra de ritmo", "Desencadena la acción"),
+    "pt_BR": Heard("pt_BR.UTF-8", "Fileira {row}, coluna {column}: {caption}", "a seguir: {caption}",
+                   "Pontuação: {score}", "Barra de ritmo", "Ativa a ação"),
+    "it": Heard("it_IT.UTF-8", "Riga {row}, colonna {column}: {caption}", "poi: {caption}",
+                "Punteggio: {score}", "Barra del ritmo", "Attiva l'azione"),
+    "nl": Heard("nl_NL.UTF-8", "Rij {row}, kolom {column}: {caption}", "hierna: {caption}",
+                "Score: {score}", "Maatbalk", "Zet de actie in werking"),
+    "pl": Heard("pl_PL.UTF-8", "Rząd {row}, kolumna {column}: {caption}", "następne: {caption}",
+                "Wynik: {score}", "Pasek taktów", "Przełącza akcję"),
+    "ru": Heard("ru_RU.UTF-8", "Ряд {row}, столбец {column}: {caption}", "далее: {caption}",
+                "Счёт: {score}", "Полоса тактов", "Выполнить действие"),
+    "uk": Heard("uk_UA.UTF-8", "Ряд {row}, стовпчик {column}: {caption}", "далі: {caption}",
+                "Рахунок: {score}", "Смуга тактів", "Виконати дію"),
+    "cs": Heard("cs_CZ.UTF-8", "Řada {row}, sloupec {column}: {caption}", "dále: {caption}",
+                "Skóre: {score}", "Pruh taktů", "Spouští činnost"),
+    "sv": Heard("sv_SE.UTF-8", "Rad {row}, kolumn {column}: {caption}", "sedan: {caption}",
+                "Poäng: {score}", "Taktstapel", "Triggers the action"),
+    "da": Heard("da_DK.UTF-8", "Række {row}, kolonne {column}: {caption}", "næste: {caption}",
+                "Point: {score}", "Taktbjælke", "Udløser handlingen"),
+    "fi": Heard("fi_FI.UTF-8", "Rivi {row}, sarake {column}: {caption}", "seuraavaksi: {caption}",
+                "Pisteet: {score}", "Tahtipalkki", "Käynnistää toiminnon"),
+    "hu": Heard("hu_HU.UTF-8", "{row}. sor, {column}. oszlop: {caption}", "következik: {caption}",
+                "Pontszám: {score}", "Ütemsáv", "Aktiválja a műveletet"),
+    "tr": Heard("tr_TR.UTF-8", "Satır {row}, sütun {column}: {caption}", "sıradaki: {caption}",
+                "Puan: {score}", "Tempo çubuğu", "Eylemi tetikler"),
+    "el": Heard("el_GR.UTF-8", "Σειρά {row}, στήλη {column}: {caption}", "επόμενο: {caption}",
+                "Βαθμολογία: {score}", "Μπάρα χρόνου", "Triggers the action"),
+    "ja": Heard("ja_JP.UTF-8", "{row} ぎょうめ、{column} れつめ：{caption}", "つぎ：{caption}",
+                "スコア：{score}", "ティックバー", "アクションを実行する"),
+    "zh_CN": Heard("zh_CN.UTF-8", "第 {row} 行，第 {column} 列：{caption}", "下一个：{caption}",
+                   "分数：{score}", "节拍条", "触发操作"),
+    "zh_TW": Heard("zh_TW.UTF-8", "第 {row} 列，第 {column} 欄：{caption}", "下一個：{caption}",
+                   "分數：{score}", "節拍條", "觸發動作"),
+    "ko": Heard("ko_KR.UTF-8", "{row}행, {column}열: {caption}", "다음: {caption}",
+                "점수: {score}", "틱 막대", "동작을 실행함"),
+    "ar": Heard("ar_EG.UTF-8", "الصف {row}، العمود {column}: {caption}", "التالي: {caption}",
+                "النتيجة: {score}", "شريط النبضات", "يحفّز الإجراء"),
+    "en": Heard("C.UTF-8", "Row {row}, column {column}: {caption}", "next: {caption}",
+                "Score: {score}", "Tick bar", "Triggers the action"),
 }
 
 

@@ -11,11 +11,21 @@ scratch="$(mktemp -d)"
 trap 'rm -rf "$scratch"' EXIT
 failures=0
 
-# fresh_copy: the sources and catalogues the update reads, in $scratch/root.
+# The languages the cases spoil; the update of every other one would only
+# take time.
+languages="de fr es sv"
+
+# fresh_copy: the sources and catalogues the update reads, in $scratch/root,
+# with the catalogues of $languages alone.
 fresh_copy() {
   rm -rf "$scratch/root"
-  mkdir "$scratch/root"
-  cp -R "$root/game" "$root/ui" "$root/packaging" "$root/scripts" "$root/po" "$scratch/root/"
+  mkdir "$scratch/root" "$scratch/root/po"
+  cp -R "$root/game" "$root/ui" "$root/packaging" "$root/scripts" "$scratch/root/"
+  cp "$root/po/tavrilo.pot" "$scratch/root/po/"
+  for language in $languages; do
+    cp "$root/po/$language.po" "$root/po/tavrilo_$language.ts" "$scratch/root/po/"
+    echo "$language" >>"$scratch/root/po/LINGUAS"
+  done
 }
 
 # expect_failure CASE CHECK TEXT: the check fails on the spoilt copy and its
@@ -56,8 +66,8 @@ expect_failure "the menu entry's words changed" catalogues_up_to_date.sh \
   "in the sources, not held: 	New words for the menu"
 
 fresh_copy
-echo es >>"$scratch/root/po/LINGUAS"
-expect_failure "a language without its catalogues" catalogues_up_to_date.sh "po/es.po is missing"
+echo eo >>"$scratch/root/po/LINGUAS"
+expect_failure "a language without its catalogues" catalogues_up_to_date.sh "po/eo.po is missing"
 
 fresh_copy
 python3 - "$scratch/root/po/fr.po" <<'CODE'
@@ -77,6 +87,23 @@ fresh_copy
 sed -i 's|<translation>Zeile %1, Spalte %2</translation>|<translation>Zeile %1</translation>|' \
   "$scratch/root/po/tavrilo_de.ts"
 expect_failure "a translation without a value's place" catalogues_complete.sh \
+  "po/tavrilo_de.ts has no finished translation of:"
+
+# English left standing is no translation, unless the translator says the
+# words are the same in that language.
+fresh_copy
+sed -i 's|<translation>Fila %1, columna %2</translation>|<translation>Row %1, column %2</translation>|' \
+  "$scratch/root/po/tavrilo_es.ts"
+expect_failure "English left in a window's words" catalogues_complete.sh \
+  "po/tavrilo_es.ts has no finished translation of:"
+
+fresh_copy
+sed -i 's|^msgstr "Logikspel"|msgstr "Logic Game"|' "$scratch/root/po/sv.po"
+expect_failure "English left in the menu entry" catalogues_complete.sh "po/sv.po has no finished translation of:"
+
+fresh_copy
+sed -i '/<translatorcomment>The same in German/d' "$scratch/root/po/tavrilo_de.ts"
+expect_failure "words the same as the English without the translator's word" catalogues_complete.sh \
   "po/tavrilo_de.ts has no finished translation of:"
 
 [ "$failures" -eq 0 ]

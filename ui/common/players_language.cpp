@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLibraryInfo>
 #include <QLocale>
 #include <QTranslator>
@@ -82,6 +83,10 @@ PlayersLanguage InstallPlayersLanguage(QCoreApplication& application, const QStr
         InstallCatalogue(application, CatalogueFor({gameLanguage}, qtFolder, module + QLatin1Char('_')));
     if (!file.isEmpty()) installed.qtCatalogues.append(file);
   }
+  // Qt's catalogue of a language written right to left asks to mirror every
+  // window (QT_LAYOUT_DIRECTION); the game's windows are drawn as designed in
+  // every language. Set once the catalogues are in, so it is Qt's last word.
+  if (qobject_cast<QGuiApplication*>(&application)) QGuiApplication::setLayoutDirection(Qt::LeftToRight);
   return installed;
 }
 

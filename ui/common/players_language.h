@@ -40,7 +40,8 @@ struct PlayersLanguage {
 // Installs, under the application and before any window is made, the game's
 // catalogue for the desktop's language and the catalogues of the Qt modules
 // named ("qtbase", "qtwebengine", ...) in the same language, where the system
-// has them.
+// has them. A program's windows keep their designed layout, left to right,
+// also in a language written right to left.
 PlayersLanguage InstallPlayersLanguage(QCoreApplication& application, const QStringList& qtModules);
 
 }  // namespace tavrilo

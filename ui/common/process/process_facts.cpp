@@ -1,12 +1,12 @@
 #include "process_facts.h"
 
 #include <dirent.h>
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
-#include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 
@@ -25,6 +25,29 @@ constexpr int kStartTimeField = 22;
 
 std::string ProcessPath(pid_t pid, std::string_view name) {
   return "/proc/" + std::to_string(pid) + "/" + std::string(name);
+}
+
+// Nothing when the file cannot be opened. A process that ends while its file
+// is read makes the read fail (ESRCH): its file then reads as empty, as a
+// gone process's does, and no error reaches the caller.
+std::optional<std::string> ReadWholeFile(const std::string& path) {
+  const int file = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return std::nullopt;
+  std::string text;
+  char buffer[4096];
+  for (;;) {
+    const ssize_t got = read(file, buffer, sizeof buffer);
+    if (got > 0) {
+      text.append(buffer, std::size_t(got));
+    } else if (got == 0) {
+      break;
+    } else if (errno != EINTR) {
+      text.clear();
+      break;
+    }
+  }
+  close(file);
+  return text;
 }
 
 // The numbered entries of a /proc folder.
@@ -47,9 +70,11 @@ std::optional<std::vector<pid_t>> ListedChildrenOf(pid_t pid) {
   std::vector<pid_t> children;
   bool listed = false;
   for (const pid_t thread : ThreadsOf(pid)) {
-    std::ifstream list(ProcessPath(pid, "task/" + std::to_string(thread) + "/children"));
-    listed = listed || list.is_open();
-    for (pid_t child = 0; list >> child;) children.push_back(child);
+    const auto list = ReadWholeFile(ProcessPath(pid, "task/" + std::to_string(thread) + "/children"));
+    if (!list) continue;
+    listed = true;
+    std::istringstream numbers(*list);
+    for (pid_t child = 0; numbers >> child;) children.push_back(child);
   }
   if (!listed) return std::nullopt;
   return children;
@@ -105,8 +130,7 @@ bool ProcessRuns(pid_t pid) {
 }
 
 std::string ReadProcessFile(pid_t pid, std::string_view name) {
-  std::ifstream file(ProcessPath(pid, name), std::ios::binary);
-  return std::string(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
+  return ReadWholeFile(ProcessPath(pid, name)).value_or(std::string());
 }
 
 std::optional<std::int64_t> ResidentBytes(pid_t pid) {

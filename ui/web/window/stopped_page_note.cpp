@@ -17,6 +17,9 @@ StoppedPageNote::StoppedPageNote(QWidget* parent) : QLabel(Words(), parent) {
   setAutoFillBackground(true);
   setBackgroundRole(QPalette::Window);
   setForegroundRole(QPalette::WindowText);
+  // The window keeps its designed left-to-right layout in every language;
+  // the note's sentences run the way their language is written.
+  setLayoutDirection(text().isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
 }
 
 QString StoppedPageNote::Words() {

@@ -3,18 +3,13 @@
 #include <cmath>
 
 #include "cell_codes.h"
-#include "render.h"
+#include "display_steps.h"
 
 namespace tavrilo {
 
-namespace {
-constexpr int kGeneratedCodeCount = 20;
-constexpr std::int64_t kHardModeScore = 4000;
-}  // namespace
-
 CellCode GenerateCode(GameRandom& random) {
   const double value = static_cast<double>(random.Next());
-  return static_cast<CellCode>(std::floor(value * kGeneratedCodeCount + 1));
+  return static_cast<CellCode>(std::floor(value * kHighestCellCode + 1));
 }
 
 void FillBoard(Game& game) {

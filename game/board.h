@@ -4,6 +4,9 @@
 
 namespace tavrilo {
 
+// Rows dealt while the score is above this are harsher.
+inline constexpr std::int64_t kHardModeScore = 4000;
+
 // A new random cell code, 1..20.
 CellCode GenerateCode(GameRandom& random);
 

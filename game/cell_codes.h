@@ -4,10 +4,11 @@
 #include <string_view>
 
 #include "colour.h"
-#include "game_state.h"
+#include "game_fields.h"
 
 namespace tavrilo {
 
+// Dealing draws the codes 1..20; the hard-mode swaps give codes of that range.
 inline constexpr int kHighestCellCode = 20;
 inline constexpr int kCellCodeCount = kHighestCellCode + 1;
 

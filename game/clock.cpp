@@ -1,18 +1,10 @@
 #include "clock.h"
 
-#include "board.h"
-#include "cursor.h"
-#include "render.h"
+#include "scroll.h"
 
 namespace tavrilo {
 
 namespace {
-constexpr int kTicksPerScroll = 8;
-constexpr std::int64_t kSwingScore = 2500;
-constexpr int kSwingStepMs = 50;
-constexpr int kLowerTurnMs = 100;
-constexpr int kUpperTurnMs = 500;
-constexpr int kBasePaceMs = 500;
 
 void SwingPace(Game& game) {
   game.paceMs += game.swing == PaceSwing::Faster ? -kSwingStepMs : kSwingStepMs;
@@ -21,20 +13,6 @@ void SwingPace(Game& game) {
 }
 }  // namespace
 
-Outcome ScrollStep(Game& game) {
-  ShiftRowsDown(game);
-  GenerateIncomingRow(game);
-  HighlightCursorCell(game);
-  return ScoreAfterScroll(game);
-}
-
-Outcome ScoreAfterScroll(Game& game) {
-  game.scoreGateOpen = true;
-  if (ApplyCursorCell(game) == Outcome::ProgramEnded) return Outcome::ProgramEnded;
-  AdvanceLevelNumbers(game);
-  return Outcome::Continue;
-}
-
 Outcome ClockTick(Game& game) {
   ++game.ticks;
   if (game.ticks == kTicksPerScroll) {
@@ -42,7 +20,7 @@ Outcome ClockTick(Game& game) {
     if (game.score > kSwingScore) {
       SwingPace(game);
     } else {
-      game.paceMs = kBasePaceMs;
+      game.paceMs = kStartPaceMs;
     }
     if (ScrollStep(game) == Outcome::ProgramEnded) return Outcome::ProgramEnded;
   }

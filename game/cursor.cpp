@@ -1,6 +1,7 @@
 #include "cursor.h"
 
 #include "cell_codes.h"
+#include "invariant.h"
 
 namespace tavrilo {
 
@@ -14,7 +15,7 @@ constexpr int kRight = +1;
 // shut first, so that selection applies nothing and the cell entered counts
 // once, at the end, even when the move is the first thing the player does.
 Outcome MoveCursor(Game& game, int step) {
-  const int from = game.cursorColumn;
+  const int from = CursorColumn(game);
   const int to = (from + step + kColumns) % kColumns;
   game.scoreGateOpen = false;
   game.highlighted[from] = game.savedHighlighted[from];
@@ -27,6 +28,7 @@ Outcome MoveCursor(Game& game, int step) {
 }  // namespace
 
 Outcome SelectBottomCell(Game& game, int column) {
+  TAVRILO_VERIFY(column >= 0 && column < kColumns);
   if (!game.highlightPlaced) {
     SaveBottomColours(game);
     game.highlighted[column] = true;
@@ -40,7 +42,7 @@ void SaveBottomColours(Game& game) { game.savedHighlighted = game.highlighted; }
 
 Outcome ApplyCursorCell(Game& game) {
   if (game.scoreGateOpen) {
-    const ScoreEffect& effect = kCellCodeTable[game.board[0][game.cursorColumn]].effect;
+    const ScoreEffect& effect = EntryOf(game.board[0][CursorColumn(game)]).effect;
     switch (effect.kind) {
       case ScoreEffect::Kind::AddDelta:
         game.score += effect.delta;

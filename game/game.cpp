@@ -3,7 +3,8 @@
 #include "board.h"
 #include "clock.h"
 #include "cursor.h"
-#include "render.h"
+#include "display_steps.h"
+#include "scroll.h"
 
 namespace tavrilo {
 

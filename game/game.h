@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "game_state.h"
+#include "game_fields.h"
 #include "key_state.h"
 #include "random.h"
 

@@ -1,6 +1,7 @@
 #include "scene.h"
 
 #include "cell_codes.h"
+#include "invariant.h"
 
 namespace tavrilo {
 
@@ -27,7 +28,7 @@ std::string Title(const Game& game) {
 }
 
 CellLook LookOf(CellCode code, bool highlighted) {
-  const CellCodeEntry& entry = kCellCodeTable[code];
+  const CellCodeEntry& entry = EntryOf(code);
   return {entry.caption, highlighted ? kHighlightColour : entry.backColour, entry.foreColour};
 }
 
@@ -48,7 +49,7 @@ Scene SceneOf(const Game& game) {
       scene.cells[row][col] = LookOf(game.board[row][col], row == 0 && game.highlighted[col]);
     }
   }
-  scene.cursorColumn = game.cursorColumn;
+  scene.cursorColumn = CursorColumn(game);
   return scene;
 }
 

@@ -115,7 +115,7 @@ Fungují i volby každého programu Qt, mezi nimi -platform NÁZEV,
     <message>
         <source>next: %1</source>
         <extracomment>Said after the cursor&apos;s cell: the caption (%1) of the cell above it, which the next scroll brings down.</extracomment>
-        <translation>dále: %1</translation>
+        <translation>další: %1</translation>
     </message>
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>

@@ -163,7 +163,7 @@ También valen las opciones de todo programa Qt, entre ellas -platform NOMBRE,
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>Se detuvo esta página: exigía al equipo más de lo que permite la ventana web, o su navegador desistió.
+        <translation>Esta página se ha detenido: exigía al equipo más de lo que permite la ventana web, o su navegador la abandonó.
 
 Para cargar la página de nuevo, pulse «%1» en la ventana del juego.</translation>
     </message>
@@ -183,12 +183,12 @@ Para cargar la página de nuevo, pulse «%1» en la ventana del juego.</translat
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>
         <extracomment>On the terminal: the web window is gone, and the game plays on.</extracomment>
-        <translation>el navegador de la ventana web se ha bloqueado; el juego continúa</translation>
+        <translation>el navegador de la ventana web se ha cerrado inesperadamente; el juego continúa</translation>
     </message>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>
         <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
-        <translation>el navegador de la ventana web terminó con el estado %1; el juego continúa</translation>
+        <translation>el navegador de la ventana web ha terminado con el estado %1; el juego continúa</translation>
     </message>
 </context>
 </TS>

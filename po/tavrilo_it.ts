@@ -163,7 +163,7 @@ Valgono anche le opzioni di ogni programma Qt, tra cui -platform NOME,
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>Questa pagina è stata fermata: chiedeva al computer più di quanto la finestra web consenta, oppure il suo browser ci ha rinunciato.
+        <translation>Questa pagina è stata fermata: chiedeva al computer più di quanto la finestra web consenta, oppure il suo browser l&apos;ha abbandonata.
 
 Per caricare di nuovo la pagina, fare clic su «%1» nella finestra del gioco.</translation>
     </message>

@@ -34,7 +34,7 @@ Qt&apos;s options for every Qt program work too, among them -platform NAME,
 </source>
         <extracomment>The answer to tavrilo --help. Keep the options as they are and the lines under 80 characters. The manual page is in English only.</extracomment>
         <translation>Gebruik: tavrilo [OPTIE]...
-Tavrilo, een klein logisch spel met zakkende waardevakjes.
+Tavrilo, een klein logicaspel met zakkende waardevakjes.
 
 Klik op een vakje van de onderste rij om te beginnen. De pijltoetsen links
 en rechts bewegen de blauwe cursor, en elk vakje dat hij tegenkomt verandert
@@ -81,7 +81,7 @@ De opties van elk Qt-programma werken ook, waaronder -platform NAAM,
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>kan geen scherm openen: %1 is niet ingesteld</translation>
+        <translation>kan geen scherm openen: de variabele %1 is niet ingesteld</translation>
     </message>
 </context>
 <context>
@@ -94,12 +94,12 @@ De opties van elk Qt-programma werken ook, waaronder -platform NAAM,
     <message>
         <source>Level number %1 from the top</source>
         <extracomment>One of the five level numbers beside the board, counted from the top, from 1.</extracomment>
-        <translation>Levelnummer %1 van boven</translation>
+        <translation>Levelnummer %1 van bovenaf</translation>
     </message>
     <message>
         <source>Tick bar segment %1</source>
         <extracomment>One of the seven segments of the tick bar, from 1.</extracomment>
-        <translation>Maatbalk, segment %1</translation>
+        <translation>Tikbalk, segment %1</translation>
     </message>
     <message>
         <source>Score</source>
@@ -121,7 +121,7 @@ De opties van elk Qt-programma werken ook, waaronder -platform NAAM,
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>
         <extracomment>The description of every cell above the bottom row.</extracomment>
-        <translation>De rijen tellen vanaf de onderste, waar de cursor beweegt.</translation>
+        <translation>De rijen worden geteld vanaf de onderste, waarin de cursor beweegt.</translation>
     </message>
     <message>
         <source>Opens the web window.</source>
@@ -136,7 +136,7 @@ De opties van elk Qt-programma werken ook, waaronder -platform NAAM,
     <message>
         <source>Tick bar</source>
         <extracomment>The bar of seven segments that counts the clock&apos;s ticks down to the next scroll; read as a progress bar.</extracomment>
-        <translation>Maatbalk</translation>
+        <translation>Tikbalk</translation>
     </message>
     <message>
         <source>One segment goes at every tick of the clock; the board scrolls when all are gone.</source>
@@ -175,12 +175,12 @@ Klik in het spelvenster op ‘%1’ om de pagina opnieuw te laden.</translation>
     <message>
         <source>the web window cannot open: no %1 at %2 or %3</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, tavrilo-web) is in none of the places looked in (%2, a list, or %3).</extracomment>
-        <translation>het webvenster kan niet openen: geen %1 in %2 of %3</translation>
+        <translation>het webvenster kan niet worden geopend: geen %1 in %2 of %3</translation>
     </message>
     <message>
         <source>the web window cannot open: %1: %2</source>
         <extracomment>On the terminal: the web window&apos;s helper program (%1, a path) cannot start, for the reason %2.</extracomment>
-        <translation>het webvenster kan niet openen: %1: %2</translation>
+        <translation>het webvenster kan niet worden geopend: %1: %2</translation>
     </message>
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>

@@ -130,7 +130,7 @@ Działają też opcje każdego programu Qt, między innymi -platform NAZWA,
     <message>
         <source>The board. Click its surface to scroll it at once.</source>
         <extracomment>The description of the board&apos;s frame, which is named by its caption.</extracomment>
-        <translation>Plansza. Kliknij jej powierzchnię, aby od razu ją przesunąć.</translation>
+        <translation>Plansza. Kliknij jej powierzchnię, aby od razu opadła.</translation>
     </message>
     <message>
         <source>Tick bar</source>

@@ -163,7 +163,7 @@ As opções de todo programa Qt também funcionam, entre elas -platform NOME,
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>Esta página foi interrompida: exigia do computador mais do que a janela web permite, ou o navegador dela desistiu.
+        <translation>Esta página foi interrompida: exigia do computador mais do que a janela web permite, ou o navegador desistiu dela.
 
 Para carregar a página de novo, clique em “%1” na janela do jogo.</translation>
     </message>
@@ -183,7 +183,7 @@ Para carregar a página de novo, clique em “%1” na janela do jogo.</translat
     <message>
         <source>the web window&apos;s browser crashed; the game goes on</source>
         <extracomment>On the terminal: the web window is gone, and the game plays on.</extracomment>
-        <translation>o navegador da janela web travou; o jogo continua</translation>
+        <translation>o navegador da janela web fechou inesperadamente; o jogo continua</translation>
     </message>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>

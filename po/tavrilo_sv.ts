@@ -66,7 +66,7 @@ Flaggorna som alla Qt-program förstår fungerar också, bland dem
     <message>
         <source>there is no window system platform &quot;%1&quot;; there are: %2</source>
         <extracomment>The game or its web window cannot start: the window system platform asked for (%1) does not exist; %2 lists those that do.</extracomment>
-        <translation>det finns ingen fönstersystemplattform ”%1”; det finns: %2</translation>
+        <translation>det finns ingen fönstersystemplattform ”%1”; tillgängliga är: %2</translation>
     </message>
     <message>
         <source>cannot start the window system platform &quot;%1&quot;</source>
@@ -81,7 +81,7 @@ Flaggorna som alla Qt-program förstår fungerar också, bland dem
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>kan inte öppna någon skärm: %1 är inte satt</translation>
+        <translation>kan inte öppna någon skärm: variabeln %1 är inte satt</translation>
     </message>
 </context>
 <context>
@@ -115,7 +115,7 @@ Flaggorna som alla Qt-program förstår fungerar också, bland dem
     <message>
         <source>next: %1</source>
         <extracomment>Said after the cursor&apos;s cell: the caption (%1) of the cell above it, which the next scroll brings down.</extracomment>
-        <translation>sedan: %1</translation>
+        <translation>nästa: %1</translation>
     </message>
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>

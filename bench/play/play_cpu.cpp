@@ -51,7 +51,7 @@ Game FastestGame() {
 // speeding up, so that the scroll swings it down to the fastest again and
 // the clock never changes its period. The next scroll is kept harmless.
 void HoldFastestPace(MainWindow& window) {
-  auto& game = const_cast<Game&>(window.game());
+  auto& game = const_cast<Game&>(testing::MainWindowProbe(window).CurrentGame());
   KeepNextScrollHarmless(game);
   if (game.ticks != kLastTickBeforeScroll) return;
   game.paceMs = kFastestPaceMs + kFastestPaceMs;
@@ -96,8 +96,10 @@ int main(int argc, char** argv) {
       std::printf(
           "{\"seconds\":%.2f,\"cpu_ms\":%.1f,\"cpu_percent\":%.3f,\"ticks\":%d,\"interval_ms\":%d,"
           "\"voluntary_switches\":%ld,\"ended\":%s}\n",
-          wallMs / 1e3, cpuMs, 100 * cpuMs / wallMs, ticks - ticksAtStart, window.game().paceMs,
-          end.voluntarySwitches - start.voluntarySwitches, window.game().ended ? "true" : "false");
+          wallMs / 1e3, cpuMs, 100 * cpuMs / wallMs, ticks - ticksAtStart,
+          testing::MainWindowProbe(window).CurrentGame().paceMs,
+          end.voluntarySwitches - start.voluntarySwitches,
+          testing::MainWindowProbe(window).CurrentGame().ended ? "true" : "false");
       QCoreApplication::quit();
     });
   });

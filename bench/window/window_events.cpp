@@ -148,7 +148,7 @@ void RunEvent(benchmark::State& state, Game game, Rig rig, Event event) {
     event(window);
     RepaintNow();
   }
-  if (window.game().ended) state.SkipWithError("an End cell ended the game");
+  if (MainWindowProbe(window).CurrentGame().ended) state.SkipWithError("an End cell ended the game");
   Report(state, census);
 }
 

@@ -6,6 +6,8 @@
 #include <QWidget>
 #include <QWindow>
 
+#include "tests/support/main_window_probe.h"
+
 namespace tavrilo::bench {
 
 namespace {
@@ -31,7 +33,7 @@ void SendKey(MainWindow& window, QEvent::Type type, Qt::Key key) {
 
 }  // namespace
 
-Game& GameOf(MainWindow& window) { return const_cast<Game&>(window.game()); }
+Game& GameOf(MainWindow& window) { return const_cast<Game&>(testing::MainWindowProbe(window).CurrentGame()); }
 
 void ShowAndPaint(MainWindow& window) {
   window.show();

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "game/clock.h"
-#include "game/render.h"
+#include "game/display_steps.h"
+#include "game/scroll.h"
 #include "game_fixture.h"
 #include "tests/support/case_name.h"
 

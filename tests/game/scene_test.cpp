@@ -4,7 +4,7 @@
 
 #include "game/clock.h"
 #include "game/cursor.h"
-#include "game/render.h"
+#include "game/display_steps.h"
 #include "game_fixture.h"
 
 namespace tavrilo::testing {

@@ -184,9 +184,9 @@ std::string StormDesktop::Perform(const StormAct& act) {
       emit MainWindowProbe(*window_).Clock().ticked();
       return "";
     case Kind::WaitForRealTick:
-      return WaitForATick(MainWindowProbe(*window_).Clock().remainingTime() + kTickLateMs);
+      return WaitForATick(MainWindowProbe(*window_).ClockRemainingTime() + kTickLateMs);
     case Kind::FrameClickAtDueTick: {
-      const int due = MainWindowProbe(*window_).Clock().remainingTime();
+      const int due = MainWindowProbe(*window_).ClockRemainingTime();
       std::this_thread::sleep_for(std::chrono::milliseconds(due + 1));
       // The click comes before the overdue tick, which fires at the next turn
       // of the loop, unless the click's scroll ended the game and its clock.
@@ -253,7 +253,7 @@ void StormDesktop::SendKey(QWindow* target, QEvent::Type type, int key, Qt::Keyb
   ++inputEvents_;
 }
 
-bool StormDesktop::ProgramEnded() const { return window_ && window_->game().ended; }
+bool StormDesktop::ProgramEnded() const { return window_ && MainWindowProbe(*window_).CurrentGame().ended; }
 
 std::string StormDesktop::MoveKeyboardTo(QWidget& window) {
   window.activateWindow();

@@ -167,7 +167,7 @@ QPoint StormPlayer::InsideAnyControl(const MainWindow& window) {
       continue;
     }
     for (int i = 0; i < kTickSegments; ++i) {
-      const QRect segment = bar->segmentGeometry(i);
+      const QRect segment = MainWindowProbe(window).SegmentGeometry(i);
       places.emplace_back(bar->parentWidget()->mapTo(&window, segment.topLeft()), segment.size());
     }
   }
@@ -185,8 +185,7 @@ QPoint StormPlayer::OnFrameSurface(const MainWindow& window, const StormDesktop&
 }
 
 bool StormPlayer::RealTickIsNear(const MainWindow& window) const {
-  return MainWindowProbe(window).ClockRuns() &&
-         MainWindowProbe(window).Clock().remainingTime() <= kNearTickMs;
+  return MainWindowProbe(window).ClockRuns() && MainWindowProbe(window).ClockRemainingTime() <= kNearTickMs;
 }
 
 }  // namespace tavrilo::testing

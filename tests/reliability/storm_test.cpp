@@ -181,20 +181,21 @@ class StormTest : public QObject {
     connect(window.get(), &MainWindow::programEnded, this, [&programEnds] { ++programEnds; });
     desktop_->Attach(*window, [&] {
       script.Add("tick");
-      ++figures_.ticksAtPace[window->game().paceMs];
+      ++figures_.ticksAtPace[MainWindowProbe(*window).CurrentGame().paceMs];
     });
     QVERIFY(desktop_->Perform(ActOf(StormAct::Kind::FocusMainWindow)).empty());
-    script.Checkpoint(window->game());
-    QVERIFY(window->game() == script.replayed());
+    script.Checkpoint(MainWindowProbe(*window).CurrentGame());
+    QVERIFY(MainWindowProbe(*window).CurrentGame() == script.replayed());
     ++figures_.games;
 
     int gameActs = 0;
-    while (!window->game().ended && gameActs < kMostActsPerGame && figures_.acts < kActs) {
+    while (!MainWindowProbe(*window).CurrentGame().ended && gameActs < kMostActsPerGame &&
+           figures_.acts < kActs) {
       if (!PlayAct(player, *window, script)) return;
       ++gameActs;
     }
     figures_.scriptLines += script.steps();
-    if (window->game().ended) {
+    if (MainWindowProbe(*window).CurrentGame().ended) {
       CheckNothingHappensAfterTheEnd(*window, programEnds);
     } else {
       ++figures_.gamesCut;
@@ -213,14 +214,14 @@ class StormTest : public QObject {
     for (const std::string& line : lines) script.Add(line);
     const std::string desktopProblem = desktop_->Perform(act);
     ++figures_.acts;
-    script.Checkpoint(window.game());
+    script.Checkpoint(MainWindowProbe(window).CurrentGame());
     const std::string broken = !desktopProblem.empty() ? desktopProblem : BrokenRule(window, script);
     if (!broken.empty()) {
       Fail(script, std::string("after a ") + NameOf(act.kind) + " (" + Joined(lines) + "): " + broken);
       return false;
     }
-    NoteFigures(window.game());
-    if (window.game().ended) ++figures_.endedBy[int(EndingOf(act, lines))];
+    NoteFigures(MainWindowProbe(window).CurrentGame());
+    if (MainWindowProbe(window).CurrentGame().ended) ++figures_.endedBy[int(EndingOf(act, lines))];
     return true;
   }
 
@@ -242,7 +243,7 @@ class StormTest : public QObject {
   }
 
   std::string BrokenRule(const MainWindow& window, const StormScript& script) {
-    const Game& game = window.game();
+    const Game& game = MainWindowProbe(window).CurrentGame();
     if (!(WithoutKeysIfEnded(game) == WithoutKeysIfEnded(script.replayed()))) {
       return "the window's game is not the replay's (" + PartsThatDiffer(game, script.replayed()) +
              "):\n  window: " + StateLine(game) + "  replay: " + StateLine(script.replayed());
@@ -256,11 +257,11 @@ class StormTest : public QObject {
 
   void CheckNothingHappensAfterTheEnd(MainWindow& window, int programEnds) {
     QVERIFY2(programEnds >= 1, "the window did not say that the program ended");
-    const Game ended = window.game();
+    const Game ended = MainWindowProbe(window).CurrentGame();
     // A tick already on its way when the program ended.
     const MainWindowProbe probe(window);
     for (int tick = 0; tick < kTicksAfterTheEnd; ++tick) emit probe.Clock().ticked();
-    QCOMPARE(window.game(), ended);
+    QCOMPARE(MainWindowProbe(window).CurrentGame(), ended);
     QVERIFY(!window.isVisible());
     QVERIFY(!probe.ClockRuns());
   }
@@ -279,7 +280,7 @@ class StormTest : public QObject {
     if (const auto* label = qobject_cast<const LabelView*>(control))
       figures_.labelsPressed.insert({label->place().role, label->place().index});
     if (const auto* bar = qobject_cast<const TickBarView*>(control)) {
-      const int segment = bar->segmentAt(bar->mapFrom(&window, act.press));
+      const int segment = MainWindowProbe(window).SegmentAt(bar->mapFrom(&window, act.press));
       if (segment >= 0) figures_.labelsPressed.insert({LabelRole::TickSegment, segment});
     }
   }

@@ -76,6 +76,10 @@ void RealGame::WriteHelper(WebHelper helper) {
     case WebHelper::WithoutItsPipe:
       WriteScript(path, "exec 0<&-\n" + realHelper(pages_.Address("/guide/")));
       break;
+    case WebHelper::OnTheGamesAddresses:
+      WriteScript(path, "printf '%s\\n' \"$@\" > " + Quoted((scratch_ / "helper-arguments").string()) +
+                            "\nexec " + Quoted(TAVRILO_WEB_HELPER) + " \"$@\"\n");
+      break;
     case WebHelper::CrashingAtStart:
       WriteScript(path, "kill -SEGV $$\n");
       break;

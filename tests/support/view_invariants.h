@@ -20,7 +20,7 @@ inline std::string BrokenLabel(const LabelView& label, const std::string& captio
 }
 
 inline std::string BrokenViewInvariant(const MainWindow& window) {
-  const Game& game = window.game();
+  const Game& game = MainWindowProbe(window).CurrentGame();
   const MainWindowProbe probe(window);
   if (game.ended) {
     if (probe.ClockRuns()) return "clock runs after the end";

@@ -147,6 +147,15 @@ std::string XDesktop::Title(const WindowOnScreen& window) {
   return TitleOf(connection_, window.id);
 }
 
+unsigned PixelColourAt(const std::string& pixels, const WindowOnScreen& window, int x, int y) {
+  if (pixels.empty() || window.height <= 0 || x < 0 || y < 0) return 0;
+  const std::size_t line = pixels.size() / std::size_t(window.height);
+  const std::size_t at = std::size_t(y) * line + std::size_t(x) * 4;
+  if (at + 3 > pixels.size()) return 0;
+  const auto byte = [&](std::size_t i) { return unsigned(static_cast<unsigned char>(pixels[at + i])); };
+  return byte(2) << 16 | byte(1) << 8 | byte(0);
+}
+
 std::string XDesktop::Pixels(const WindowOnScreen& window) {
   if (!connection_) return {};
   XImage* image = XGetImage(connection_, window.id, 0, 0, unsigned(window.width), unsigned(window.height),

@@ -26,6 +26,10 @@ struct WindowOnScreen {
   int height = 0;
 };
 
+// The colour (0xRRGGBB) at a point of a window's client area in the pixels
+// XDesktop::Pixels gave; 0 outside them.
+unsigned PixelColourAt(const std::string& pixels, const WindowOnScreen& window, int x, int y);
+
 class XDesktop {
  public:
   explicit XDesktop(std::string display);  // a failed connection makes every call fail

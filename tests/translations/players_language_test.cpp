@@ -15,7 +15,7 @@
 #include <cstdio>
 #include <string>
 
-#include "ui/main/screen_reader_words.h"
+#include "ui/main/accessibility/screen_reader_words.h"
 #ifdef TAVRILO_WITH_WEB_WINDOW
 #include "ui/web/window/stopped_page_note.h"
 #endif
@@ -117,12 +117,12 @@ const Desktop kDesktops[] = {
     {"fr", "fr_FR.UTF-8", "", "fr_FR", true, "Annuler", "Barre de décompte", "Rangée 1, colonne 3\u00a0: +5",
      "Cette page a été arrêtée", "«\u00a0WEB\u00a0»"},
     {"es", "es_ES.UTF-8", "", "es_ES", true, "Cancelar", "Barra de ritmo", "Fila 1, columna 3: +5",
-     "Se detuvo esta página", "«WEB»"},
+     "Esta página se ha detenido", "«WEB»"},
     {"pt_BR", "pt_BR.UTF-8", "", "pt_BR", true, "Cancelar", "Barra de ritmo", "Fileira 1, coluna 3: +5",
      "Esta página foi interrompida", "“WEB”"},
     {"it", "it_IT.UTF-8", "", "it_IT", true, "Annulla", "Barra del ritmo", "Riga 1, colonna 3: +5",
      "Questa pagina è stata fermata", "«WEB»"},
-    {"nl", "nl_NL.UTF-8", "", "nl_NL", true, "Annuleren", "Maatbalk", "Rij 1, kolom 3: +5",
+    {"nl", "nl_NL.UTF-8", "", "nl_NL", true, "Annuleren", "Tikbalk", "Rij 1, kolom 3: +5",
      "Deze pagina is gestopt", "‘WEB’"},
     {"pl", "pl_PL.UTF-8", "", "pl_PL", true, "Anuluj", "Pasek taktów", "Rząd 1, kolumna 3: +5",
      "Ta strona została zatrzymana", "„WEB”"},

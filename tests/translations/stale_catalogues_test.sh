@@ -16,7 +16,7 @@ failures=0
 languages="de fr es sv"
 
 # fresh_copy: the sources and catalogues the update reads, in $scratch/root,
-# with the catalogues of $languages alone.
+# with the catalogues of $languages alone (the guide's too, where they have one).
 fresh_copy() {
   rm -rf "$scratch/root"
   mkdir "$scratch/root" "$scratch/root/po"
@@ -25,6 +25,11 @@ fresh_copy() {
   for language in $languages; do
     cp "$root/po/$language.po" "$root/po/tavrilo_$language.ts" "$scratch/root/po/"
     echo "$language" >>"$scratch/root/po/LINGUAS"
+  done
+  # The guide's catalogues, for the languages that have one.
+  for language in $languages; do
+    site="$root/po/tavrilo_site_$language.ts"
+    if [ -f "$site" ]; then cp "$site" "$scratch/root/po/"; fi
   done
 }
 
@@ -49,6 +54,27 @@ QString NewWords() { return QCoreApplication::translate("Tavrilo", "Words nobody
 CODE
 expect_failure "words new in the code" catalogues_up_to_date.sh \
   "po/tavrilo_de.ts is out of date with the sources:"
+
+# The guide's words go to the site's catalogues, which only the web
+# window's helper carries, and never to the game's own.
+fresh_copy
+cat >"$scratch/root/ui/web/site/new_words.cpp" <<'CODE'
+#include "ui/web/site/site_words.h"
+QString NewWords(const tavrilo::SiteWords& words) { return words.translate("GuidePage", "A rule nobody has translated yet"); }
+CODE
+expect_failure "words new in the guide" catalogues_up_to_date.sh \
+  "po/tavrilo_site_fr.ts is out of date with the sources:"
+if grep -q -F "po/tavrilo_de.ts" "$scratch/report"; then
+  echo "FAIL: the guide's words reached the game's own catalogue:"
+  sed 's/^/  /' "$scratch/report"
+  failures=$((failures + 1))
+fi
+
+fresh_copy
+sed -i '0,/<translation>[^<]/s|<translation>[^<]*</translation>|<translation type="unfinished"></translation>|' \
+  "$scratch/root/po/tavrilo_site_de.ts"
+expect_failure "an untranslated entry of the guide" catalogues_complete.sh \
+  "po/tavrilo_site_de.ts has no finished translation of:"
 
 fresh_copy
 sed -i 's|</TS>|<context><name>Tavrilo</name><message><source>Words the code dropped</source><translation>Weg</translation></message></context></TS>|' \

@@ -99,13 +99,13 @@ QStringList NoticesShown(MainWindow& window) {
 // What a scroll or click that moved no focus tells: the caption under the
 // cursor and the score.
 QString Outcome(const MainWindow& window) {
-  const Scene scene = SceneOf(window.game());
+  const Scene scene = SceneOf(Probe(window).CurrentGame());
   return QString::fromUtf8(scene.cells[0][scene.cursorColumn].caption) + QStringLiteral(", score ") +
          QString::fromUtf8(scene.score);
 }
 
 QString BottomLevelNumber(const MainWindow& window) {
-  return QString::fromUtf8(SceneOf(window.game()).levels[kLevelNumbers - 1]);
+  return QString::fromUtf8(SceneOf(Probe(window).CurrentGame()).levels[kLevelNumbers - 1]);
 }
 
 QAccessibleInterface* FocusedCell(MainWindow& window) {
@@ -147,7 +147,7 @@ class AccessibilityTest : public QObject {
     QFETCH(QString, place);
     MainWindow window;
     LabelView& cell = Probe(window).Cell(col, row);
-    const QString caption = QString::fromUtf8(SceneOf(window.game()).cells[row][col].caption);
+    const QString caption = QString::fromUtf8(SceneOf(Probe(window).CurrentGame()).cells[row][col].caption);
     QAccessibleInterface* accessible = Accessible(&cell);
     QVERIFY(accessible);
     // A screen reader speaks a button's description, which tells what comes
@@ -165,7 +165,7 @@ class AccessibilityTest : public QObject {
     MainWindow window(GameWithCell(3, 1, kEndCode));
     QCOMPARE(Accessible(&Probe(window).Cell(3, 0))->text(QAccessible::Description),
              QStringLiteral("next: End"));
-    const QString above = QString::fromUtf8(SceneOf(window.game()).cells[1][0].caption);
+    const QString above = QString::fromUtf8(SceneOf(Probe(window).CurrentGame()).cells[1][0].caption);
     QCOMPARE(Accessible(&Probe(window).Cell(0, 0))->text(QAccessible::Description),
              QStringLiteral("next: ") + above);
   }
@@ -215,8 +215,8 @@ class AccessibilityTest : public QObject {
     QVERIFY(value);
     QCOMPARE(value->maximumValue().toInt(), 7);
     QCOMPARE(value->currentValue().toInt(), 7);
-    const QRect first = Probe(*window).TickBar().segmentGeometry(0);
-    const QRect last = Probe(*window).TickBar().segmentGeometry(kTickSegments - 1);
+    const QRect first = Probe(*window).SegmentGeometry(0);
+    const QRect last = Probe(*window).SegmentGeometry(kTickSegments - 1);
     QCOMPARE(bar->rect().topLeft(), Probe(*window).Frame().mapToGlobal(first.topLeft()));
     QCOMPARE(bar->rect().right(), Probe(*window).Frame().mapToGlobal(last.topLeft()).x() + last.width() - 1);
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
@@ -259,12 +259,12 @@ class AccessibilityTest : public QObject {
     QVERIFY(QTest::qWaitForWindowActive(window.get()));
     Click(Probe(*window).Cell(2, 0));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
-    QCOMPARE(window->game().cursorColumn, 3);
+    QCOMPARE(Probe(*window).CurrentGame().cursorColumn, 3);
     QCOMPARE(QApplication::focusWidget(), &Probe(*window).Cell(3, 0));
     QTest::keyPress(QApplication::focusWidget(), Qt::Key_Left);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QTest::keyRelease(QApplication::focusWidget(), Qt::Key_Left);
-    QCOMPARE(window->game().cursorColumn, 1);
+    QCOMPARE(Probe(*window).CurrentGame().cursorColumn, 1);
     QCOMPARE(QApplication::focusWidget(), &Probe(*window).Cell(1, 0));
   }
 
@@ -299,7 +299,7 @@ class AccessibilityTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     Click(Probe(*window).Cell(2, 0));
-    const std::string score = SceneOf(window->game()).score;
+    const std::string score = SceneOf(Probe(*window).CurrentGame()).score;
     QCOMPARE(NameOf(&Probe(*window).Score()), QStringLiteral("Score: ") + QString::fromStdString(score));
     QVERIFY(Accessible(&Probe(*window).Cell(2, 0))->state().selected);
     QVERIFY(!Accessible(&Probe(*window).Cell(3, 0))->state().selected);
@@ -309,7 +309,7 @@ class AccessibilityTest : public QObject {
     Click(Probe(*window).Frame(), {10, 60});
     QCOMPARE(NameOf(&Probe(*window).LevelNumber(kLevelNumbers - 1)),
              QStringLiteral("Level number 5 from the top: 2"));
-    const Scene scene = SceneOf(window->game());
+    const Scene scene = SceneOf(Probe(*window).CurrentGame());
     for (int row = 0; row < kShownRows; ++row) {
       for (int col = 0; col < kColumns; ++col) {
         QCOMPARE(Accessible(&Probe(*window).Cell(col, row))->text(QAccessible::Value),
@@ -327,7 +327,7 @@ class AccessibilityTest : public QObject {
     actions->doAction(QAccessibleActionInterface::pressAction());
     Game expected = StartedGame();
     (void)ClickBottomCell(expected, 6);
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Accessible(&Probe(*window).Cell(6, 1))->actionInterface()->actionNames().isEmpty());
   }
 
@@ -361,9 +361,9 @@ class AccessibilityTest : public QObject {
     QCOMPARE(CountOf(&cell, QAccessible::Focus), 0);
 
     Announcements().clear();
-    const Scene before = SceneOf(window->game());
+    const Scene before = SceneOf(Probe(*window).CurrentGame());
     Click(Probe(*window).Frame(), {10, 60});
-    const Scene after = SceneOf(window->game());
+    const Scene after = SceneOf(Probe(*window).CurrentGame());
     for (int row = 0; row < kShownRows; ++row) {
       for (int col = 0; col < kColumns; ++col) {
         const bool captionChanged = after.cells[row][col].caption != before.cells[row][col].caption;
@@ -461,7 +461,7 @@ class AccessibilityTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Left);
     QVERIFY(NoticesShown(*window).isEmpty());
     Click(Probe(*window).Cell(2, 0));
-    QCOMPARE(SceneOf(window->game()).cursorColumn, 2);
+    QCOMPARE(SceneOf(Probe(*window).CurrentGame()).cursorColumn, 2);
     QCOMPARE(NoticesShown(*window), QStringList{Outcome(*window)});
 
     Announcements().clear();

@@ -29,7 +29,7 @@ class ClockTest : public QObject {
     QVERIFY(window);
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(!ticks.wait(700));
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   void tickReachesTheGame() {
@@ -41,10 +41,10 @@ class ClockTest : public QObject {
     QVERIFY(ticks.wait(kTickWaitMs));
     Game expected = Selected(3);
     (void)Tick(expected);
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QCOMPARE(window->windowTitle(), QStringLiteral("500"));
-    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
-    QVERIFY(Probe(*window).TickBar().isSegmentShown(kTickSegments - 2));
+    QVERIFY(!Probe(*window).SegmentShown(kTickSegments - 1));
+    QVERIFY(Probe(*window).SegmentShown(kTickSegments - 2));
   }
 
   // A held arrow key switches the clock on many times a second; that must
@@ -53,12 +53,12 @@ class ClockTest : public QObject {
     auto window = ShownWindow(Selected(3));
     QVERIFY(window);
     QTest::qWait(250);
-    const int remainingBefore = Probe(*window).Clock().remainingTime();
+    const int remainingBefore = Probe(*window).ClockRemainingTime();
     QVERIFY(remainingBefore < 300);
     Click(Probe(*window).Cell(5, 0));
     QTest::keyClick(window.get(), Qt::Key_Left);
-    QVERIFY(window->game().clockRunning);
-    QVERIFY(Probe(*window).Clock().remainingTime() <= remainingBefore);
+    QVERIFY(Probe(*window).CurrentGame().clockRunning);
+    QVERIFY(Probe(*window).ClockRemainingTime() <= remainingBefore);
   }
 
   // Above 2500 points the eighth tick changes the pace; the new interval
@@ -71,10 +71,10 @@ class ClockTest : public QObject {
     QVERIFY(window);
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(ticks.wait(kTickWaitMs));
-    QCOMPARE(window->game().paceMs, 450);
+    QCOMPARE(Probe(*window).CurrentGame().paceMs, 450);
     QCOMPARE(Probe(*window).Clock().interval(), 450);
     QVERIFY(Probe(*window).ClockRuns());
-    QVERIFY(Probe(*window).Clock().remainingTime() > 300);
+    QVERIFY(Probe(*window).ClockRemainingTime() > 300);
     QCOMPARE(window->windowTitle(), QStringLiteral("450"));
   }
 
@@ -106,7 +106,7 @@ class ClockTest : public QObject {
     QCOMPARE(closed.count(), 0);
     QVERIFY(window->isHidden());
     QVERIFY(!Probe(*window).ClockRuns());
-    QVERIFY(window->game().ended);
+    QVERIFY(Probe(*window).CurrentGame().ended);
     QCOMPARE(Probe(*window).Score().shown(), scoreBefore);
   }
 
@@ -125,7 +125,7 @@ class ClockTest : public QObject {
     QTest::keyClick(window.get(), Qt::Key_Right);
     Click(Probe(*window).Frame(), {10, 60});
     Click(Probe(*window).Cell(5, 0));
-    QCOMPARE(window->game(), Selected(3));
+    QCOMPARE(Probe(*window).CurrentGame(), Selected(3));
     QVERIFY(!Probe(*window).ClockRuns());
     QSignalSpy ticks(&Probe(*window).Clock(), &GameClock::ticked);
     QVERIFY(!ticks.wait(700));

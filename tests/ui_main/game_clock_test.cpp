@@ -4,11 +4,14 @@
 
 #include "ui/main/game_clock.h"
 
+#include <sys/resource.h>
+
 #include <QSignalSpy>
 #include <QtTest>
 #include <chrono>
 #include <vector>
 
+#include "tests/support/game_clock_probe.h"
 #include "ui/main/tick_schedule.h"
 
 namespace tavrilo::testing {
@@ -96,11 +99,12 @@ class GameClockTest : public QObject {
     constexpr int kChangedInterval = 150;
     constexpr int kTickThatChangesIt = 4;
     GameClock clock;
+    QVERIFY(GameClockProbe(clock).KeepsKernelTime());
     std::vector<TimePoint> due;
     std::vector<TimePoint> arrived;
     connect(&clock, &GameClock::ticked, this, [&] {
       arrived.push_back(TickSchedule::Clock::now());
-      due.push_back(clock.lastDue());
+      due.push_back(GameClockProbe(clock).LastDue());
       const int tick = static_cast<int>(due.size());
       Spend(std::chrono::microseconds(tick % 3 * 12000));
       if (tick == kTickThatChangesIt) clock.Follow(kChangedInterval, true);
@@ -120,6 +124,37 @@ class GameClockTest : public QObject {
     }
   }
 
+  // With every descriptor of the process in use the kernel gives no timer:
+  // Qt's keeps the schedule, to the millisecond and never early, and the
+  // game plays on.
+  void aClockWithoutAKernelTimerKeepsTheScheduleWithQtsTimer() {
+    rlimit descriptors{};
+    QCOMPARE(getrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    rlimit exhausted = descriptors;
+    exhausted.rlim_cur = 0;
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &exhausted), 0);
+    GameClock clock;
+    QCOMPARE(setrlimit(RLIMIT_NOFILE, &descriptors), 0);
+    QVERIFY(!GameClockProbe(clock).KeepsKernelTime());
+
+    constexpr int kInterval = 60;
+    std::vector<TimePoint> due;
+    std::vector<TimePoint> arrived;
+    connect(&clock, &GameClock::ticked, this, [&] {
+      arrived.push_back(TickSchedule::Clock::now());
+      due.push_back(GameClockProbe(clock).LastDue());
+      if (static_cast<int>(due.size()) == kTicksWatched) clock.Follow(kInterval, false);
+    });
+    clock.Follow(kInterval, true);
+    QTRY_VERIFY_WITH_TIMEOUT(!clock.isRunning(), kWaitForTicksMs);
+    QCOMPARE(static_cast<int>(due.size()), kTicksWatched);
+    for (int i = 0; i < kTicksWatched; ++i) {
+      QVERIFY2(arrived[i] >= due[i], qPrintable(QStringLiteral("tick %1 came early").arg(i + 1)));
+      if (i == 0) continue;
+      QCOMPARE(due[i] - due[i - 1], std::chrono::nanoseconds(std::chrono::milliseconds(kInterval)));
+    }
+  }
+
   void aStoppedClockStaysStopped() {
     GameClock clock;
     QSignalSpy ticks(&clock, &GameClock::ticked);
@@ -127,7 +162,7 @@ class GameClockTest : public QObject {
     clock.Follow(50, false);
     clock.Follow(100, false);
     QVERIFY(!clock.isRunning());
-    QCOMPARE(clock.remainingTime(), -1);
+    QCOMPARE(GameClockProbe(clock).RemainingTime(), -1);
     QVERIFY(!ticks.wait(300));
   }
 };

@@ -10,7 +10,7 @@ namespace tavrilo::testing {
 
 namespace {
 
-const QPoint kLogoPlace{240, 16};  // Image1, in logical pixels
+const QPoint kLogoPlace{240, 16};  // the logo, in logical pixels
 
 qreal ExpectedScale() { return qEnvironmentVariable("QT_SCALE_FACTOR", QStringLiteral("1")).toDouble(); }
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "tests/support/view_invariants.h"
-#include "ui/main/main_window_accessibility.h"
+#include "ui/main/accessibility/label_accessible.h"
 #include "window_test_support.h"
 
 namespace tavrilo::testing {
@@ -210,7 +210,7 @@ class InputTest : public QObject {
     QVERIFY(window);
     Click(Probe(*window).Cell(column, 0));
     const Game expected = Predicted(StartedGame(), [&](Game& g) { (void)ClickBottomCell(g, column); });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(ShowsModel(*window));
     QVERIFY(Probe(*window).Cell(column, 0).isHighlighted());
     QVERIFY(Probe(*window).ClockRuns());
@@ -225,7 +225,7 @@ class InputTest : public QObject {
       (void)ClickBottomCell(g, 2);
       (void)ClickBottomCell(g, 5);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Probe(*window).Cell(2, 0).isHighlighted());
     QVERIFY(!Probe(*window).Cell(5, 0).isHighlighted());
   }
@@ -245,7 +245,7 @@ class InputTest : public QObject {
     QVERIFY(window);
     Click(Probe(*window).Frame(), where);
     const Game expected = Predicted(StartedGame(), [](Game& g) { (void)ClickBoardFrame(g); });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(ShowsModel(*window));
     QCOMPARE(Probe(*window).LevelNumber(kLevelNumbers - 1).caption(), QStringLiteral("2"));
     QVERIFY(Probe(*window).Cell(0, 0).isHighlighted());
@@ -282,10 +282,11 @@ class InputTest : public QObject {
     const bool segment = LabelRole(role) == LabelRole::TickSegment;
     TickBarView& bar = Probe(*window).TickBar();
     QWidget& control = segment ? static_cast<QWidget&>(bar) : Probe(*window).Label({LabelRole(role), index});
-    const QPoint centre = segment ? bar.segmentGeometry(index).center() - bar.pos() : control.rect().center();
+    const QPoint centre =
+        segment ? Probe(*window).SegmentGeometry(index).center() - bar.pos() : control.rect().center();
     Click(control, centre);
     QTest::mouseDClick(&control, Qt::LeftButton, Qt::NoModifier, centre);
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
     QVERIFY(!Probe(*window).ClockRuns());
     QCOMPARE(webClicks.count(), 0);
   }
@@ -296,9 +297,9 @@ class InputTest : public QObject {
     (void)Tick(game);  // hides the rightmost tick bar segment
     auto window = ShownWindow(game);
     QVERIFY(window);
-    QVERIFY(!Probe(*window).TickBar().isSegmentShown(kTickSegments - 1));
-    Click(Probe(*window).Frame(), Probe(*window).TickBar().segmentGeometry(kTickSegments - 1).center());
-    QCOMPARE(window->game(), Predicted(game, [](Game& g) { (void)ClickBoardFrame(g); }));
+    QVERIFY(!Probe(*window).SegmentShown(kTickSegments - 1));
+    Click(Probe(*window).Frame(), Probe(*window).SegmentGeometry(kTickSegments - 1).center());
+    QCOMPARE(Probe(*window).CurrentGame(), Predicted(game, [](Game& g) { (void)ClickBoardFrame(g); }));
   }
 
   void clickOnLogoOrWindowChangesNothing() {
@@ -307,7 +308,7 @@ class InputTest : public QObject {
     Click(*window, {300, 30});  // the logo
     Click(*window, {5, 5});
     Click(*window, {530, 230});
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   void clickOnWebLabelAsksForTheWebWindow() {
@@ -316,7 +317,7 @@ class InputTest : public QObject {
     QSignalSpy webClicks(window.get(), &MainWindow::webLinkClicked);
     Click(Probe(*window).WebLink());
     QCOMPARE(webClicks.count(), 1);
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   // A double click as the window system delivers it: press, release, and a
@@ -346,7 +347,7 @@ class InputTest : public QObject {
     Game expected = StartedGame();
     if (control == QLatin1String("frame")) (void)ClickBoardFrame(expected);
     if (control == QLatin1String("cell")) (void)ClickBottomCell(expected, 2);
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(ShowsModel(*window));
   }
 
@@ -357,7 +358,7 @@ class InputTest : public QObject {
     QTest::mouseClick(&cell, Qt::RightButton);
     QTest::mousePress(&cell, Qt::LeftButton, Qt::NoModifier, {5, 5});
     QTest::mouseRelease(&cell, Qt::LeftButton, Qt::NoModifier, {60, 5});
-    QCOMPARE(window->game(), StartedGame());
+    QCOMPARE(Probe(*window).CurrentGame(), StartedGame());
   }
 
   // Each row is what the keyboard does to the window, and the core's steps
@@ -381,7 +382,7 @@ class InputTest : public QObject {
     const Game expected = Predicted(started, [&](Game& g) {
       for (const GameKey& step : keyboard.told) Tell(g, step);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QCOMPARE(window->windowTitle(), QString::fromLatin1(keyboard.title));
     QVERIFY(ShowsModel(*window));
     if (keyboard.cursorAfter) {
@@ -404,7 +405,7 @@ class InputTest : public QObject {
       PressKey(g, kVirtualKeyRight);
       for (int downs = 0; downs < 5; ++downs) (void)KeyDown(g);
     });
-    QCOMPARE(window->game(), expected);
+    QCOMPARE(Probe(*window).CurrentGame(), expected);
     QVERIFY(Probe(*window).Cell(1, 0).isHighlighted());  // 4 + 5 columns, wrapped
 
     // Even a flagged release on its own leaves the key down.
@@ -455,13 +456,13 @@ class InputTest : public QObject {
     const int paintsBefore = labelPaints();
     std::vector<LabelShows> shownBefore;
     for (const LabelView* label : labels) shownBefore.push_back(label->shown());
-    const Scene sceneBefore = SceneOf(window->game());
+    const Scene sceneBefore = SceneOf(Probe(*window).CurrentGame());
     Click(Probe(*window).Frame(), {10, 60});
     QTest::qWait(20);
     int changed = 0;
     for (std::size_t n = 0; n < labels.size(); ++n) changed += labels[n]->shown() != shownBefore[n] ? 1 : 0;
     // What changed is what the scene says changed: cells, score, levels.
-    const Scene sceneAfter = SceneOf(window->game());
+    const Scene sceneAfter = SceneOf(Probe(*window).CurrentGame());
     int sceneChanged = sceneAfter.score != sceneBefore.score ? 1 : 0;
     for (int level = 0; level < kLevelNumbers; ++level) {
       sceneChanged += sceneAfter.levels[level] != sceneBefore.levels[level] ? 1 : 0;

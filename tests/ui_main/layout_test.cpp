@@ -37,7 +37,7 @@ class LayoutTest : public QObject {
   void startUpStateIsOnScreen() {
     auto window = ShownWindow();
     QVERIFY(window);
-    const Game& game = window->game();
+    const Game& game = Probe(*window).CurrentGame();
     QCOMPARE(game, StartedGame());
     QCOMPARE(window->windowTitle(), QStringLiteral("Tavrilo"));
     QCOMPARE(Probe(*window).Frame().caption(), QStringLiteral("Morvantel"));
@@ -105,7 +105,7 @@ class LayoutTest : public QObject {
     QFETCH(QRect, geometry);
     MainWindow window;
     if (LabelRole(role) == LabelRole::TickSegment) {
-      QCOMPARE(Probe(window).TickBar().segmentGeometry(index), geometry);
+      QCOMPARE(Probe(window).SegmentGeometry(index), geometry);
       QCOMPARE(Probe(window).TickBar().parentWidget(), static_cast<QWidget*>(&Probe(window).Frame()));
       return;
     }
@@ -135,7 +135,7 @@ class LayoutTest : public QObject {
     auto window = ShownWindow();
     QVERIFY(window);
     const QImage image = Grab(*window);
-    const Scene scene = SceneOf(window->game());
+    const Scene scene = SceneOf(Probe(*window).CurrentGame());
     for (int row = 0; row < kShownRows; ++row) {
       for (int col = 0; col < kColumns; ++col) {
         const LabelView& cell = Probe(*window).Cell(col, row);
@@ -164,13 +164,13 @@ class LayoutTest : public QObject {
     const TickBarView& bar = Probe(*window).TickBar();
     const int shown = SceneOf(game).tickSegments;
     const auto expected = [&](int segment) {
-      return segment < shown ? OnScreen(bar.segmentColour(segment)) : kFrameFill;
+      return segment < shown ? OnScreen(Probe(*window).SegmentColour(segment)) : kFrameFill;
     };
     const QColor firstSegment = OnScreen(0x000000C0);
     const QColor otherSegments = OnScreen(0x008080FF);
     for (int segment = 0; segment < kTickSegments; ++segment) {
-      QCOMPARE(OnScreen(bar.segmentColour(segment)), segment == 0 ? firstSegment : otherSegments);
-      const QRect place = bar.segmentGeometry(segment).translated(Probe(*window).Frame().pos());
+      QCOMPARE(OnScreen(Probe(*window).SegmentColour(segment)), segment == 0 ? firstSegment : otherSegments);
+      const QRect place = Probe(*window).SegmentGeometry(segment).translated(Probe(*window).Frame().pos());
       const int middle = place.center().y();
       const QString where = QStringLiteral("segment %1").arg(segment);
       QVERIFY2(PixelAt(image, {place.center().x(), middle}) == expected(segment), qPrintable(where));
@@ -293,13 +293,12 @@ class LayoutTest : public QObject {
     const std::vector<LabelView*> labels = Probe(*window).Labels();
     for (const LabelView* label : labels) designed << label->geometry();
     for (int segment = 0; segment < kTickSegments; ++segment)
-      designed << Probe(*window).TickBar().segmentGeometry(segment);
+      designed << Probe(*window).SegmentGeometry(segment);
     window->resize(800, 500);
     QCoreApplication::processEvents();
     for (std::size_t n = 0; n < labels.size(); ++n) QCOMPARE(labels[n]->geometry(), designed[qsizetype(n)]);
     for (int segment = 0; segment < kTickSegments; ++segment) {
-      QCOMPARE(Probe(*window).TickBar().segmentGeometry(segment),
-               designed[qsizetype(labels.size()) + segment]);
+      QCOMPARE(Probe(*window).SegmentGeometry(segment), designed[qsizetype(labels.size()) + segment]);
     }
     QCOMPARE(Probe(*window).Frame().geometry(), QRect(144, 96, 365, 129));
     const QImage image = Grab(*window);

@@ -1,7 +1,7 @@
 // How the outcomes of scrolls and clicks are paced for a screen reader that
 // queues every line and cuts none short.
 
-#include "ui/main/speech_pacer.h"
+#include "ui/main/accessibility/speech_pacer.h"
 
 #include <QtTest>
 #include <vector>

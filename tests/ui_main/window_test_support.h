@@ -9,8 +9,8 @@
 #include <memory>
 
 #include "game/cell_codes.h"
+#include "game/display_steps.h"
 #include "game/game.h"
-#include "game/render.h"
 #include "tests/support/main_window_probe.h"
 #include "tests/support/paint_counter.h"
 #include "ui/main/frame_view.h"

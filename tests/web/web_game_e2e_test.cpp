@@ -10,6 +10,7 @@
 #include "tests/support/real_game.h"
 #include "ui/web/link/build_settings.h"
 #include "ui/web/link/helper_retirement.h"
+#include "ui/web/site/game_site.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -90,6 +91,47 @@ TEST_F(GameWithWebWindow, WebWindowComesAndGoesWhileTheGameStandsStill) {
   })) << "the game's window changed";
   EXPECT_EQ(x().Title(gameWindow_), titleBefore);
   ExpectGameMapsNoWebEngine();
+}
+
+// The game's own guide and About page, as a build that names no addresses
+// has them: the helper on the game's own arguments, no server asked, on a
+// German desktop. The pages paint their light field where the browser sits
+// (a page that did not load would not); what they say is
+// tests/web/game_site_test.cpp's.
+constexpr unsigned kSiteField = 0xE4EFE9;
+// A point of the field inside the page's left padding, where no word falls:
+// the browser's left edge, then the page's margin and border.
+constexpr int kFieldX = 48 + 18, kFieldY = 96 + 300;
+
+bool ShowsTheSitesField(XDesktop& desktop, const WindowOnScreen& window) {
+  return WaitUntil("the game's site painted in the web window", 20s, [&] {
+    return PixelColourAt(desktop.Pixels(window), window, kFieldX, kFieldY) == kSiteField;
+  });
+}
+
+TEST(GameWithItsOwnSite, WebAndSiteRootShowTheBuiltInPagesWithNoServer) {
+  if (std::string(build_settings::kGuidePageAddress) != kGameSiteGuideAddress ||
+      std::string(build_settings::kSiteRootAddress) != kGameSiteAboutAddress)
+    GTEST_SKIP() << "this build names addresses of its own";
+  RealGame game(WebHelper::OnTheGamesAddresses);
+  game.SetEnvironment("LANG", "de_DE.UTF-8");
+  game.SetEnvironment("LANGUAGE", "");
+  game.SetEnvironment("LC_ALL", "");
+  game.SetEnvironment("LC_MESSAGES", "");
+  ASSERT_EQ(game.Start(), "");
+  ASSERT_TRUE(game.ClickWebLabel());
+  const auto window = game.desktop().WaitForWindowNamed(kWebWindowTitle, 20s);
+  ASSERT_TRUE(window);
+  EXPECT_TRUE(ShowsTheSitesField(game.desktop(), *window)) << game.Stderr();
+  EXPECT_EQ(
+      ReadWholeFile((game.scratch() / "helper-arguments").string()),
+      std::string("--guide-page=") + kGameSiteGuideAddress + "\n--site-root=" + kGameSiteAboutAddress + "\n");
+
+  ASSERT_TRUE(game.ClickSiteRootLabel(*window));
+  EXPECT_TRUE(ShowsTheSitesField(game.desktop(), *window));
+  ASSERT_TRUE(game.ClickWebLabel());
+  EXPECT_TRUE(ShowsTheSitesField(game.desktop(), *window));
+  EXPECT_EQ(game.pages().RequestLog(), std::vector<std::string>{});
 }
 
 }  // namespace

@@ -3,9 +3,11 @@
 #include <sys/timerfd.h>
 #include <unistd.h>
 
+#include <QtGlobal>
+#include <algorithm>
 #include <cerrno>
 #include <cstdint>
-#include <system_error>
+#include <cstring>
 
 namespace tavrilo {
 
@@ -26,14 +28,17 @@ timespec AsTimespec(TickSchedule::TimePoint due) {
 
 GameClock::GameClock(QObject* parent) : QObject(parent) {
   timerFd_ = timerfd_create(CLOCK_MONOTONIC, TFD_NONBLOCK | TFD_CLOEXEC);
-  if (timerFd_ < 0) throw std::system_error(errno, std::generic_category(), "timerfd_create");
+  if (timerFd_ < 0) {
+    GiveUpKernelTimer(errno);
+    return;
+  }
   expiry_ = new QSocketNotifier(timerFd_, QSocketNotifier::Read, this);
-  connect(expiry_, &QSocketNotifier::activated, this, &GameClock::TakeTick);
+  connect(expiry_, &QSocketNotifier::activated, this, &GameClock::TakeKernelTick);
 }
 
 GameClock::~GameClock() {
   delete expiry_;
-  close(timerFd_);
+  if (timerFd_ >= 0) close(timerFd_);
 }
 
 void GameClock::Follow(int paceMs, bool running) {
@@ -47,25 +52,59 @@ void GameClock::Follow(int paceMs, bool running) {
   Arm();
 }
 
-int GameClock::remainingTime() const {
-  if (!schedule_.running()) return -1;
-  const auto left = schedule_.nextDue() - TickSchedule::Clock::now();
-  if (left <= nanoseconds::zero()) return 0;
-  return static_cast<int>(std::chrono::ceil<std::chrono::milliseconds>(left).count());
-}
-
 // A stopped clock is disarmed: an idle game is never woken.
 void GameClock::Arm() {
-  itimerspec when{};
-  if (schedule_.running()) when.it_value = AsTimespec(schedule_.nextDue());
-  timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr);
+  if (timerFd_ >= 0) {
+    itimerspec when{};
+    if (schedule_.running()) when.it_value = AsTimespec(schedule_.nextDue());
+    if (timerfd_settime(timerFd_, TFD_TIMER_ABSTIME, &when, nullptr) == 0) return;
+    GiveUpKernelTimer(errno);
+  }
+  ArmQtTimer();
+}
+
+void GameClock::GiveUpKernelTimer(int error) {
+  qWarning("tavrilo: the game clock keeps time with Qt's timer, the kernel's failed: %s",
+           std::strerror(error));
+  delete expiry_;
+  expiry_ = nullptr;
+  if (timerFd_ >= 0) close(timerFd_);
+  timerFd_ = -1;
+}
+
+// Made when first armed. Its wait is rounded up to the millisecond, so that
+// no tick comes before it is due.
+void GameClock::ArmQtTimer() {
+  if (!qtTimer_) {
+    qtTimer_ = new QTimer(this);
+    qtTimer_->setSingleShot(true);
+    // A coarse timer may fire before the tick is due.
+    qtTimer_->setTimerType(Qt::PreciseTimer);
+    connect(qtTimer_, &QTimer::timeout, this, &GameClock::TakeTick);
+  }
+  qtTimer_->stop();
+  if (!schedule_.running()) return;
+  const auto left = schedule_.nextDue() - TickSchedule::Clock::now();
+  const auto wait =
+      std::max(std::chrono::ceil<std::chrono::milliseconds>(left), std::chrono::milliseconds(0));
+  qtTimer_->start(wait);
+}
+
+void GameClock::TakeKernelTick() {
+  std::uint64_t expirations = 0;
+  if (read(timerFd_, &expirations, sizeof expirations) != sizeof expirations) return;
+  TakeTick();
 }
 
 void GameClock::TakeTick() {
-  std::uint64_t expirations = 0;
-  if (read(timerFd_, &expirations, sizeof expirations) != sizeof expirations) return;
   if (!schedule_.running()) return;
-  schedule_.TickTaken(TickSchedule::Clock::now());
+  const TickSchedule::TimePoint now = TickSchedule::Clock::now();
+  // Qt's timer may wake the loop a little before the tick is due.
+  if (now < schedule_.nextDue()) {
+    Arm();
+    return;
+  }
+  schedule_.TickTaken(now);
   Arm();
   emit ticked();
 }

@@ -2,16 +2,22 @@
 
 #include <QObject>
 #include <QSocketNotifier>
+#include <QTimer>
 
 #include "tick_schedule.h"
 
 namespace tavrilo {
 
+namespace testing {
+class GameClockProbe;
+}
+
 // The game clock, running at the game's pace while the game says it runs. Its
-// ticks keep
-// to their schedule (TickSchedule) to well under a millisecond: a kernel
-// timer set for the moment each tick is due wakes the event loop, where a
-// QTimer would round every wait to whole milliseconds.
+// ticks keep to their schedule (TickSchedule) to well under a millisecond: a
+// kernel timer set for the moment each tick is due wakes the event loop,
+// where a QTimer would round every wait to whole milliseconds. Where the
+// kernel gives no timer, or one that cannot be set, Qt's timer keeps the
+// schedule to the millisecond and the game plays on.
 class GameClock final : public QObject {
   Q_OBJECT
 
@@ -26,21 +32,23 @@ class GameClock final : public QObject {
 
   bool isRunning() const { return schedule_.running(); }
   int interval() const { return static_cast<int>(schedule_.interval().count()); }
-  // Milliseconds until the next tick is due, rounded up; -1 when stopped.
-  int remainingTime() const;
-  // When the tick being handled (or the last one) was due.
-  TickSchedule::TimePoint lastDue() const { return schedule_.lastDue(); }
 
  signals:
   void ticked();
 
  private:
+  friend class testing::GameClockProbe;
+
   void Arm();
+  void GiveUpKernelTimer(int error);
+  void ArmQtTimer();
+  void TakeKernelTick();
   void TakeTick();
 
   TickSchedule schedule_;
   int timerFd_ = -1;
   QSocketNotifier* expiry_ = nullptr;
+  QTimer* qtTimer_ = nullptr;
 };
 
 }  // namespace tavrilo

@@ -2,11 +2,13 @@
 
 #include <QString>
 #include <QWidget>
+#include <array>
 #include <string>
 #include <string_view>
 
 #include "caption_glyphs.h"
 #include "game/colour.h"
+#include "game/game_fields.h"
 #include "main_window_layout.h"
 
 namespace tavrilo {
@@ -41,7 +43,6 @@ class LabelView final : public QWidget {
   LabelPlace place() const { return look_.place; }
   const QString& caption() const { return caption_; }
   const LabelShows& shown() const { return shown_; }
-  bool isOpaque() const { return look_.opaque; }
   bool isHighlighted() const { return shown_.backColour == kHighlightColour; }
 
  signals:
@@ -63,5 +64,8 @@ class LabelView final : public QWidget {
   CaptionGlyphs glyphs_;
   bool glyphsShaped_ = false;
 };
+
+// The board's cell labels, [row][column], the bottom row first.
+using CellLabels = std::array<std::array<LabelView*, kColumns>, kShownRows>;
 
 }  // namespace tavrilo

@@ -12,7 +12,6 @@
 #include "frame_view.h"
 #include "key_state_feeder.h"
 #include "label_view.h"
-#include "main_window_accessibility.h"
 #include "main_window_layout.h"
 #include "picture_view.h"
 #include "system_colours.h"
@@ -20,6 +19,8 @@
 #include "ui/common/on_screen.h"
 #include "ui/common/program_icon.h"
 #include "ui/common/window_fonts.h"
+#include "ui/main/accessibility/screen_reader_announcer.h"
+#include "ui/main/accessibility/window_accessibility.h"
 
 namespace tavrilo {
 
@@ -32,7 +33,6 @@ MainWindow::MainWindow(Game startedGame, QWidget* parent)
   setWindowIcon(ProgramIcon());
   setFont(WindowFont());
   setAttribute(Qt::WA_OpaquePaintEvent);
-  InstallMainWindowAccessibility();
   BuildControls();
   ConnectEvents();
   ShowScene(EventKind::Load);
@@ -45,6 +45,7 @@ void MainWindow::BuildControls() {
   const MainWindowLook& look = MainWindowDesign();
   frame_ = new FrameView(look, this);
   image_ = new PictureView(artwork_.logo, look.imageGeometry, this);
+  AccessibleWindowParts accessibleParts;
   std::vector<LabelLook> tickSegments;
   for (const LabelLook& labelLook : MainWindowLabelLooks()) {
     if (labelLook.place.role == LabelRole::TickSegment) tickSegments.push_back(labelLook);
@@ -58,6 +59,7 @@ void MainWindow::BuildControls() {
     QWidget* parent = labelLook.parent == LabelParent::Frame ? static_cast<QWidget*>(frame_) : this;
     auto* label = new LabelView(labelLook, parent);
     label->Show(labelLook.caption, labelLook.backColour, labelLook.foreColour);
+    accessibleParts.labels.push_back(label);
     const int index = labelLook.place.index;
     switch (labelLook.place.role) {
       case LabelRole::Cell:
@@ -78,6 +80,14 @@ void MainWindow::BuildControls() {
         break;
     }
   }
+  announcer_ = new ScreenReaderAnnouncer(this, score_, cells_);
+  accessibleParts.window = this;
+  accessibleParts.frame = frame_;
+  accessibleParts.tickBar = tickBar_;
+  accessibleParts.score = score_;
+  accessibleParts.cells = cells_;
+  accessibleParts.announcer = announcer_;
+  accessibility_ = std::make_unique<WindowAccessibility>(std::move(accessibleParts));
 }
 
 void MainWindow::ConnectEvents() {
@@ -159,9 +169,10 @@ void MainWindow::ShowScene(EventKind kind) {
   }
   ShowCaption(score_, scene.score);
   const bool focusMoved = FocusCursorCell(scene.cursorColumn);
-  if (scrolled || (kind == EventKind::Click && !focusMoved)) NotifyOutcome(cells_[0][scene.cursorColumn]);
+  if (scrolled || (kind == EventKind::Click && !focusMoved))
+    announcer_->OutcomeShown(*cells_[0][scene.cursorColumn]);
   TellLabelChanges();
-  if (frame_->ShowCaption(scene.frameCaption)) NotifyCaptionChanged(frame_);
+  if (frame_->ShowCaption(scene.frameCaption)) announcer_->CaptionChanged(frame_);
   ShowTitle(scene.title);
 }
 
@@ -180,8 +191,8 @@ bool MainWindow::ShowLabel(LabelView* label, std::string_view caption, Colour ba
 }
 
 void MainWindow::TellLabelChanges() {
-  for (LabelView* label : captionsChanged_) NotifyCaptionChanged(label);
-  for (LabelView* label : highlightsChanged_) NotifyHighlightChanged(label);
+  for (LabelView* label : captionsChanged_) announcer_->CaptionChanged(label);
+  for (LabelView* label : highlightsChanged_) announcer_->HighlightChanged(label);
   captionsChanged_.clear();
   highlightsChanged_.clear();
 }
@@ -211,7 +222,7 @@ void MainWindow::ShowTitle(const std::string& caption) {
   if (caption == shownTitle_) return;
   shownTitle_ = caption;
   setWindowTitle(QString::fromStdString(caption));
-  NotifyCaptionChanged(this);
+  announcer_->CaptionChanged(this);
 }
 
 // The picture at its own size in the top-left corner; the button face shows

@@ -3,6 +3,7 @@
 #include <QWidget>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -10,15 +11,21 @@
 #include "game/game.h"
 #include "game/scene.h"
 #include "game_clock.h"
+#include "label_view.h"
 #include "main_window_artwork.h"
 
 namespace tavrilo {
 
 class FrameView;
 class KeyStateFeeder;
-class LabelView;
 class PictureView;
+class ScreenReaderAnnouncer;
 class TickBarView;
+class WindowAccessibility;
+
+namespace testing {
+class MainWindowProbe;
+}
 
 // The main window: a thin view of the game. It feeds the game the player's
 // clicks, keys and the clock's ticks and, after each, paints the game's
@@ -32,8 +39,6 @@ class MainWindow final : public QWidget {
   // Shows a game that has already started (and perhaps been played).
   explicit MainWindow(Game startedGame, QWidget* parent = nullptr);
   ~MainWindow() override;
-
-  const Game& game() const { return game_; }
 
  signals:
   void webLinkClicked();
@@ -49,6 +54,8 @@ class MainWindow final : public QWidget {
   void closeEvent(QCloseEvent* event) override;
 
  private:
+  friend class testing::MainWindowProbe;
+
   enum class EventKind { Load, Tick, Key, Click };
 
   void BuildControls();
@@ -71,7 +78,7 @@ class MainWindow final : public QWidget {
 
   Game game_;
   MainWindowArtwork artwork_;
-  std::array<std::array<LabelView*, kColumns>, kShownRows> cells_{};
+  CellLabels cells_{};
   std::array<LabelView*, kLevelNumbers> levelNumbers_{};
   TickBarView* tickBar_ = nullptr;
   LabelView* score_ = nullptr;
@@ -80,6 +87,8 @@ class MainWindow final : public QWidget {
   PictureView* image_ = nullptr;
   GameClock* clock_ = nullptr;
   KeyStateFeeder* keyStateFeeder_ = nullptr;
+  ScreenReaderAnnouncer* announcer_ = nullptr;
+  std::unique_ptr<WindowAccessibility> accessibility_;
   std::string shownTitle_;
   std::vector<LabelView*> captionsChanged_;
   std::vector<LabelView*> highlightsChanged_;

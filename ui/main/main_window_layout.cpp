@@ -1,6 +1,6 @@
 #include "main_window_layout.h"
 
-#include "game/game_state.h"
+#include "game/game_fields.h"
 #include "game/scene.h"
 #include "twips.h"
 

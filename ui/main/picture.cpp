@@ -10,11 +10,8 @@ constexpr int kDoubledScale = 2;
 const QString kDoubledMark = QStringLiteral("@2x");
 }  // namespace
 
-Picture::Picture(QString resourceStem, QString suffix, QSize size, QColor placeholder)
-    : resourceStem_(std::move(resourceStem)),
-      suffix_(std::move(suffix)),
-      size_(size),
-      placeholder_(placeholder) {}
+Picture::Picture(QString resourceStem, QString suffix, QSize size)
+    : resourceStem_(std::move(resourceStem)), suffix_(std::move(suffix)), size_(size) {}
 
 const QPixmap& Picture::ForDevicePixelRatio(qreal ratio) const {
   QPixmap& pixmap = ratio > kStandardScale ? doubled_ : standard_;
@@ -25,10 +22,6 @@ const QPixmap& Picture::ForDevicePixelRatio(qreal ratio) const {
 QPixmap Picture::Load(int scale) const {
   const QString name = resourceStem_ + (scale == kStandardScale ? QString() : kDoubledMark) + suffix_;
   QPixmap pixmap(name);
-  if (pixmap.isNull()) {
-    pixmap = QPixmap(size_ * scale);
-    pixmap.fill(placeholder_);
-  }
   pixmap.setDevicePixelRatio(static_cast<qreal>(pixmap.width()) / size_.width());
   return pixmap;
 }

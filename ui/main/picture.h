@@ -1,6 +1,5 @@
 #pragma once
 
-#include <QColor>
 #include <QPixmap>
 #include <QSize>
 #include <QString>
@@ -14,8 +13,8 @@ namespace tavrilo {
 class Picture {
  public:
   // resourceStem ":/assets/logo" with suffix ".jpg" names ":/assets/logo.jpg"
-  // and ":/assets/logo@2x.jpg". Without the files a plain placeholder stands in.
-  Picture(QString resourceStem, QString suffix, QSize size, QColor placeholder);
+  // and ":/assets/logo@2x.jpg".
+  Picture(QString resourceStem, QString suffix, QSize size);
 
   const QPixmap& ForDevicePixelRatio(qreal ratio) const;
   QSize size() const { return size_; }
@@ -26,7 +25,6 @@ class Picture {
   QString resourceStem_;
   QString suffix_;
   QSize size_;
-  QColor placeholder_;
   mutable QPixmap standard_;
   mutable QPixmap doubled_;
 };

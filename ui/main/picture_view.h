@@ -6,7 +6,7 @@
 
 namespace tavrilo {
 
-// Image1: shows a picture at its own size.
+// A picture of the window's artwork, such as the logo, shown at its own size.
 class PictureView final : public QWidget {
   Q_OBJECT
 

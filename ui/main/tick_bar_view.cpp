@@ -55,11 +55,4 @@ void TickBarView::paintEvent(QPaintEvent*) {
   for (int i = 0; i < shown_; ++i) painter.fillRect(places_[i], ResolveColour(colours_[i]));
 }
 
-int TickBarView::segmentAt(QPoint point) const {
-  for (int i = shown_ - 1; i >= 0; --i) {
-    if (places_[i].contains(point)) return i;
-  }
-  return -1;
-}
-
 }  // namespace tavrilo

@@ -11,6 +11,10 @@
 
 namespace tavrilo {
 
+namespace testing {
+class MainWindowProbe;
+}
+
 // The tick bar: its seven segments painted by one widget at their places. A
 // tick never shows or hides a widget, which would ask the X server where the
 // pointer is and wait for the answer. Where a segment has gone, the frame
@@ -27,19 +31,13 @@ class TickBarView final : public QWidget {
   bool ShowSegments(int count);
 
   int segmentsShown() const { return shown_; }
-  // Segment 0 is the leftmost.
-  bool isSegmentShown(int index) const { return index < shown_; }
-  Colour segmentColour(int index) const { return colours_[index]; }
-  // Where a segment sits in the frame, as a label of its own would.
-  QRect segmentGeometry(int index) const { return places_[index].translated(pos()); }
-  // The shown segment at a point of the bar, the rightmost where two
-  // overlap; -1 where none shows.
-  int segmentAt(QPoint point) const;
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  friend class testing::MainWindowProbe;
+
   void ShapeToShownSegments();
 
   std::array<QRect, kTickSegments> places_;  // in the bar's own coordinates

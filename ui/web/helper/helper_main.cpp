@@ -15,6 +15,7 @@
 #include "ui/common/printable_text.h"
 #include "ui/common/web_channel/web_channel.h"
 #include "ui/web/page_bounds/page_bounds.h"
+#include "ui/web/site/game_site.h"
 
 namespace {
 
@@ -54,6 +55,7 @@ int main(int argc, char* argv[]) {
   // game's window class (ICCCM's resource name, then the class name), on
   // Wayland by the game's desktop file name.
   if (!qEnvironmentVariableIsSet(kResourceNameVariable)) qputenv(kResourceNameVariable, kGameResourceName);
+  tavrilo::RegisterGameSiteScheme();
   QApplication app(argc, argv);
   noDisplay.reset();
   home.RemoveAtExit();

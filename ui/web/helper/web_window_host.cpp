@@ -5,6 +5,7 @@
 #include <utility>
 
 #include "ui/web/page_bounds/page_bounds.h"
+#include "ui/web/site/game_site.h"
 #include "ui/web/window/window.h"
 
 namespace tavrilo {
@@ -17,6 +18,9 @@ WebWindowHost::WebWindowHost(WebAddresses addresses, QObject* parent)
   // No storage name makes the profile off the record; these say so again.
   profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
+  InstallGameSite(*profile_);
+  // The game's own site is the web window's: the game and its pages reach it.
+  addresses_.ownSchemes << GameSiteScheme();
 }
 
 WebWindowHost::~WebWindowHost() {

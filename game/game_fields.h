@@ -1,5 +1,9 @@
 #pragma once
 
+// What the fields of a Game hold: cell codes on a board of 8 columns by
+// 5 shown rows and one incoming row, a flag per bottom cell, and the ways the
+// pace swings and the title reads.
+
 #include <array>
 #include <cstdint>
 

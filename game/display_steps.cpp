@@ -1,4 +1,6 @@
-#include "render.h"
+#include "display_steps.h"
+
+#include "invariant.h"
 
 namespace tavrilo {
 
@@ -7,7 +9,7 @@ void RenderBoard(Game& game) {
   game.savedHighlighted = {};
 }
 
-void HighlightCursorCell(Game& game) { game.highlighted[game.cursorColumn] = true; }
+void HighlightCursorCell(Game& game) { game.highlighted[CursorColumn(game)] = true; }
 
 void AdvanceLevelNumbers(Game& game) { ++game.scrolls; }
 

@@ -37,9 +37,9 @@ Qt&apos;s options for every Qt program work too, among them -platform NAME,
 Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲームです。
 
 一番下の行のマスをクリックすると始まります。左右の矢印キーで青い
-カーソルを動かし、カーソルが出会うマスごとにスコアが変わります。
-終了するにはウィンドウを閉じます。ゲームのすべては英語のみの
-マニュアルページ tavrilo(6) に書かれています。
+カーソルを動かし、カーソルが重なるマスごとにスコアが変わります。
+終了するにはウィンドウを閉じます。ゲームの詳しい説明は英語のみの
+マニュアルページ tavrilo(6) にあります。
 
   -h, --help     このヘルプを表示して終了する
   -v, --version  バージョンを表示して終了する
@@ -58,7 +58,7 @@ Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲーム
     <message>
         <source>cannot write the answer</source>
         <extracomment>--help or --version could not write its answer on the standard output.</extracomment>
-        <translation>応答を書き出せません</translation>
+        <translation>出力を書き出せません</translation>
     </message>
 </context>
 <context>
@@ -81,7 +81,7 @@ Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲーム
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>ディスプレイを開けません: %1 が設定されていません</translation>
+        <translation>ディスプレイを開けません: 環境変数 %1 が設定されていません</translation>
     </message>
 </context>
 <context>
@@ -147,7 +147,7 @@ Tavrilo は、値のマスが流れ落ちてくる小さなロジックゲーム
         <source>One segment goes at every tick of the clock; the board scrolls when all are gone.</source>
         <extracomment>The description of the tick bar.</extracomment>
         <translatorcomment>Heard only, never shown: in kana with spaces between the words, so that every speech synthesizer reads it, espeak-ng too, which has no readings of kanji.</translatorcomment>
-        <translation>とけいが きざむ たびに くかくが 1 つ きえ、すべて きえると ばんめんが 1 ぎょう ながれおちます。</translation>
+        <translation>とけいが きざむ たびに くかくが ひとつ きえ、すべて きえると ばんめんが 1 ぎょう ながれおちます。</translation>
     </message>
     <message>
         <source>%1, score %2</source>
@@ -195,7 +195,7 @@ To load the page again, click “%1” in the game&apos;s window.</source>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>
         <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
-        <translation>Web ウィンドウのブラウザーが状態 %1 で終了しました。ゲームは続きます</translation>
+        <translation>Web ウィンドウのブラウザーがステータス %1 で終了しました。ゲームは続きます</translation>
     </message>
 </context>
 </TS>

@@ -94,12 +94,12 @@ Tavrilo는 값 칸이 아래로 내려오는 작은 논리 게임입니다.
     <message>
         <source>Level number %1 from the top</source>
         <extracomment>One of the five level numbers beside the board, counted from the top, from 1.</extracomment>
-        <translation>위에서 %1번째 레벨 숫자</translation>
+        <translation>위에서부터 %1번 레벨 숫자</translation>
     </message>
     <message>
         <source>Tick bar segment %1</source>
         <extracomment>One of the seven segments of the tick bar, from 1.</extracomment>
-        <translation>틱 막대, %1번째 칸</translation>
+        <translation>틱 막대, %1번 구간</translation>
     </message>
     <message>
         <source>Score</source>
@@ -140,7 +140,7 @@ Tavrilo는 값 칸이 아래로 내려오는 작은 논리 게임입니다.
     <message>
         <source>One segment goes at every tick of the clock; the board scrolls when all are gone.</source>
         <extracomment>The description of the tick bar.</extracomment>
-        <translation>시계가 한 번 틱할 때마다 칸이 하나씩 사라지고, 모두 사라지면 게임판이 한 줄 내려옵니다.</translation>
+        <translation>시계가 한 번 틱할 때마다 구간이 하나씩 사라지고, 모두 사라지면 게임판이 한 줄 내려옵니다.</translation>
     </message>
     <message>
         <source>%1, score %2</source>

@@ -28,7 +28,7 @@
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Hat das Spiel etwas getan, was es nicht sollte, oder liest sich eine Seite falsch? Sagen Sie es seinen Entwicklern im Web, mit dem, was Sie getan und was Sie gesehen haben:</translation>
+        <translation>Hat das Spiel etwas getan, was es nicht sollte, oder steht auf einer Seite etwas Falsches? Sagen Sie es seinen Entwicklern im Web, mit dem, was Sie getan und was Sie gesehen haben:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -37,7 +37,7 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Tavrilo wird von %1 gemacht; seine Bilder zeichnen die eigenen Werkzeuge des Spiels.</translation>
+        <translation>Tavrilo stammt von %1; seine Bilder zeichnen die eigenen Werkzeuge des Spiels.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
@@ -45,7 +45,7 @@
     </message>
     <message>
         <source>The words of the game and of these pages in other languages are by the game&apos;s translators.</source>
-        <translation>Die Worte des Spiels und dieser Seiten in anderen Sprachen stammen von den Übersetzern des Spiels.</translation>
+        <translation>Die Texte des Spiels und dieser Seiten in anderen Sprachen stammen von den Übersetzern des Spiels.</translation>
     </message>
     <message>
         <source>About Tavrilo</source>
@@ -100,7 +100,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Jedes Feld, auf das Ihr Cursor kommt, und jedes Feld, das das Nachrücken unter ihn bringt, zählt: Es ändert den Punktestand, der bei %1 beginnt. Der Punktestand hat keinen Boden und kein Ziel: Spielen Sie, so lange Sie mögen, und meiden Sie „%2“ und „%3“.</translation>
+        <translation>Jedes Feld, auf das Ihr Cursor kommt, und jedes Feld, das das Nachrücken unter ihn bringt, zählt: Es ändert den Punktestand, der bei %1 beginnt. Der Punktestand hat keine Untergrenze und kein Ziel: Spielen Sie, so lange Sie mögen, und meiden Sie „%2“ und „%3“.</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -112,7 +112,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Nichts bewegt sich, bis Sie ein Feld der untersten Zeile anklicken. Dieses Feld wird blau und ist Ihr Cursor, es zählt sofort, und die Uhr läuft an.</translation>
+        <translation>Nichts bewegt sich, bis Sie ein Feld der untersten Zeile anklicken. Dieses Feld wird blau und wird zu Ihrem Cursor, es zählt sofort, und die Uhr läuft an.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
@@ -140,7 +140,7 @@
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>Alle %1 Takte der Uhr des Spiels rückt das Spielfeld nach: Jede Zeile rückt eine nach unten, oben kommt eine neue Zeile herein, das Feld, das unter Ihren Cursor kommt, zählt, und die Levelzahlen links steigen um eins.</translation>
+        <translation>Alle %1 Takte der Uhr des Spiels rückt das Spielfeld nach: Jede Zeile rückt um eine nach unten, oben kommt eine neue Zeile herein, das Feld, das unter Ihren Cursor kommt, zählt, und die Levelzahlen links steigen um eins.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
@@ -156,7 +156,7 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>Ein Klick auf den Rahmen des Spielfelds, den Kasten um das Spielfeld neben seinen Feldern, lässt die nächste Zeile sofort nachrücken. Die Uhr und die Taktleiste laufen weiter wie zuvor.</translation>
+        <translation>Ein Klick auf den Rahmen des Spielfelds, den Kasten um das Spielfeld außerhalb seiner Felder, lässt die nächste Zeile sofort nachrücken. Die Uhr und die Taktleiste laufen weiter wie zuvor.</translation>
     </message>
     <message>
         <source>Higher scores</source>
@@ -176,7 +176,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Zum Beenden schließen Sie das Fenster des Spiels. Auch ein „%1“-Feld beendet das Spiel, sofort und ohne ein Wort.</translation>
+        <translation>Zum Beenden schließen Sie das Fenster des Spiels. Auch ein „%1“-Feld beendet das Spiel, sofort und ohne Vorwarnung.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>

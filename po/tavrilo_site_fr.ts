@@ -11,7 +11,7 @@
     <message>
         <source>This is Tavrilo %1.</source>
         <extracomment>%1 is the game&apos;s version, such as 1.00.</extracomment>
-        <translation>Ceci est Tavrilo %1.</translation>
+        <translation>Voici Tavrilo %1.</translation>
     </message>
     <message>
         <source>Tavrilo comes to you under this licence: %1.</source>
@@ -25,11 +25,11 @@
     </message>
     <message>
         <source>Reporting a fault</source>
-        <translation>Signaler un défaut</translation>
+        <translation>Signaler un problème</translation>
     </message>
     <message>
         <source>Did the game do something it should not, or does a page read wrong? Tell its developers on the web, with what you did and what you saw:</source>
-        <translation>Le jeu a fait ce qu’il ne devait pas, ou une page se lit mal&#xa0;? Dites-le à ses développeurs sur le web, avec ce que vous avez fait et ce que vous avez vu&#xa0;:</translation>
+        <translation>Le jeu a-t-il fait ce qu’il ne devait pas, ou une page contient-elle une erreur&#xa0;? Dites-le à ses développeurs sur le web, avec ce que vous avez fait et ce que vous avez vu&#xa0;:</translation>
     </message>
     <message>
         <source>Credits</source>
@@ -38,15 +38,15 @@
     <message>
         <source>Tavrilo is made by %1, its pictures drawn by the game&apos;s own tools.</source>
         <extracomment>%1 names the game&apos;s makers.</extracomment>
-        <translation>Tavrilo est fait par %1&#xa0;; ses images sont dessinées par les outils du jeu lui-même.</translation>
+        <translation>Tavrilo est l’œuvre de %1&#xa0;; ses images sont dessinées par les propres outils du jeu.</translation>
     </message>
     <message>
         <source>The game is built with Qt; this window shows its pages with Qt WebEngine, which brings Chromium.</source>
-        <translation>Le jeu est construit avec Qt&#xa0;; cette fenêtre affiche ses pages avec Qt WebEngine, qui apporte Chromium.</translation>
+        <translation>Le jeu est conçu avec Qt&#xa0;; cette fenêtre affiche ses pages avec Qt WebEngine, qui intègre Chromium.</translation>
     </message>
     <message>
         <source>The words of the game and of these pages in other languages are by the game&apos;s translators.</source>
-        <translation>Les mots du jeu et de ces pages dans d’autres langues sont de ses traducteurs.</translation>
+        <translation>Les textes du jeu et de ces pages dans d’autres langues sont l’œuvre des traducteurs du jeu.</translation>
     </message>
     <message>
         <source>About Tavrilo</source>
@@ -101,7 +101,7 @@
     </message>
     <message>
         <source>Every cell your cursor enters, and every cell a scroll brings under it, counts: it changes the score, which starts at %1. The score has no floor and no goal: play for as long as you like, and steer clear of “%2” and “%3”.</source>
-        <translation>Chaque case où entre votre curseur, et chaque case qu’un défilement amène sous lui, compte&#xa0;: elle change le score, qui commence à %1. Le score n’a ni plancher ni but&#xa0;: jouez aussi longtemps que vous voulez, et évitez «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;».</translation>
+        <translation>Chaque case où entre votre curseur, et chaque case qu’un défilement amène sous lui, compte&#xa0;: elle change le score, qui commence à %1. Le score n’a ni minimum ni objectif&#xa0;: jouez aussi longtemps que vous voulez, et évitez «&#xa0;%2&#xa0;» et «&#xa0;%3&#xa0;».</translation>
     </message>
     <message>
         <source>What the cells do</source>
@@ -113,7 +113,7 @@
     </message>
     <message>
         <source>Nothing moves until you click a cell of the bottom row. That cell turns blue and becomes your cursor, it counts at once, and the clock starts.</source>
-        <translation>Rien ne bouge tant que vous n’avez pas cliqué sur une case de la rangée du bas. Cette case devient bleue et devient votre curseur, elle compte aussitôt, et l’horloge démarre.</translation>
+        <translation>Rien ne bouge tant que vous n’avez pas cliqué sur une case de la rangée du bas. Cette case passe au bleu et devient votre curseur, elle compte aussitôt, et l’horloge démarre.</translation>
     </message>
     <message>
         <source>A click on another bottom cell later in the game moves the cursor there without counting it: the blue stays where it was until the next scroll, which highlights the new column and counts its cell.</source>
@@ -141,7 +141,7 @@
     </message>
     <message>
         <source>Every %1 ticks of the game&apos;s clock the board scrolls: every row moves down one, a new row comes in at the top, the cell that lands under your cursor counts, and the level numbers at the left go up by one.</source>
-        <translation>Tous les %1 battements de l’horloge du jeu, le plateau défile&#xa0;: chaque rangée descend d’un cran, une nouvelle rangée arrive en haut, la case qui arrive sous votre curseur compte, et les numéros de niveau à gauche augmentent de un.</translation>
+        <translation>Tous les %1 battements de l’horloge du jeu, le plateau défile&#xa0;: chaque rangée descend d’un cran, une nouvelle rangée arrive en haut, la case qui arrive sous votre curseur compte, et les numéros de niveau à gauche augmentent d’une unité.</translation>
     </message>
     <message>
         <source>The tick bar, the red bar below the board, counts down to the next scroll: one of its pieces goes at every tick, and it fills again at the scroll.</source>
@@ -157,7 +157,7 @@
     </message>
     <message>
         <source>A click on the board&apos;s frame, the box around the board off its cells, brings the next row down at once. The clock and the tick bar go on as they were.</source>
-        <translation>Un clic sur le cadre du plateau, la boîte autour du plateau en dehors de ses cases, fait descendre aussitôt la rangée suivante. L’horloge et la barre de décompte continuent comme avant.</translation>
+        <translation>Un clic sur le cadre du plateau, la zone autour du plateau en dehors de ses cases, fait descendre aussitôt la rangée suivante. L’horloge et la barre de décompte continuent comme avant.</translation>
     </message>
     <message>
         <source>Higher scores</source>
@@ -177,7 +177,7 @@
     </message>
     <message>
         <source>To quit, close the game&apos;s window. An “%1” cell also ends the game, at once and without a word.</source>
-        <translation>Pour quitter, fermez la fenêtre du jeu. Une case «&#xa0;%1&#xa0;» termine aussi le jeu, aussitôt et sans un mot.</translation>
+        <translation>Pour quitter, fermez la fenêtre du jeu. Une case «&#xa0;%1&#xa0;» termine aussi le jeu, aussitôt et sans avertissement.</translation>
     </message>
     <message>
         <source>This window stays open when the game&apos;s window closes; the game ends when its last window is closed. Nothing is kept between games: every game starts the same way.</source>
@@ -193,7 +193,7 @@
     </message>
     <message>
         <source>Every scroll, and a click on the cell that has the focus, tells the caption now under the cursor and the score, wherever the focus is. When the board scrolls faster than that can be said, only the newest outcome is said.</source>
-        <translation>Chaque défilement, et un clic sur la case qui a le focus, annonce la légende désormais sous le curseur et le score, où que soit le focus. Quand le plateau défile plus vite qu’on ne peut le dire, seul le résultat le plus récent est annoncé.</translation>
+        <translation>Chaque défilement, ainsi qu’un clic sur la case qui a le focus, annonce la légende désormais sous le curseur et le score, où que soit le focus. Quand le plateau défile plus vite qu’on ne peut le dire, seul le résultat le plus récent est annoncé.</translation>
     </message>
     <message>
         <source>Orca&apos;s status bar command (Insert and Enter on the number pad, twice) reads the score; the tick bar says its value when asked.</source>

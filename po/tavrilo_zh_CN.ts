@@ -6,7 +6,7 @@
     <message>
         <source>unexpected argument &quot;%1&quot;: the game takes none</source>
         <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
-        <translation>意外的参数“%1”：本游戏不接受任何参数</translation>
+        <translation>多余的参数“%1”：本游戏不接受任何参数</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>
@@ -57,7 +57,7 @@ Tavrilo，一款数值格子不断下移的小型逻辑游戏。
     <message>
         <source>cannot write the answer</source>
         <extracomment>--help or --version could not write its answer on the standard output.</extracomment>
-        <translation>无法写出应答</translation>
+        <translation>无法写入输出</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@ Tavrilo，一款数值格子不断下移的小型逻辑游戏。
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>无法打开显示器：未设置 %1</translation>
+        <translation>无法打开显示器：未设置环境变量 %1</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@ Tavrilo，一款数值格子不断下移的小型逻辑游戏。
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>
         <extracomment>The description of every cell above the bottom row.</extracomment>
-        <translation>行数从光标所在的最下面一行算起。</translation>
+        <translation>行号从光标所在的最下面一行算起。</translation>
     </message>
     <message>
         <source>Opens the web window.</source>
@@ -128,7 +128,7 @@ Tavrilo，一款数值格子不断下移的小型逻辑游戏。
     <message>
         <source>The board. Click its surface to scroll it at once.</source>
         <extracomment>The description of the board&apos;s frame, which is named by its caption.</extracomment>
-        <translation>游戏板。点击其表面可让它立即下移。</translation>
+        <translation>游戏板。点击其表面可让它立即下移一行。</translation>
     </message>
     <message>
         <source>Tick bar</source>
@@ -161,7 +161,7 @@ Tavrilo，一款数值格子不断下移的小型逻辑游戏。
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>此页面已被停止：它占用的计算机资源超出了网页窗口的允许范围，或者它的浏览器放弃了它。
+        <translation>此页面已被停止：它占用的计算机资源超出了网页窗口允许的范围，或者其浏览器已放弃该页面。
 
 要重新加载页面，请在游戏窗口中点击“%1”。</translation>
     </message>
@@ -186,7 +186,7 @@ To load the page again, click “%1” in the game&apos;s window.</source>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>
         <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
-        <translation>网页窗口的浏览器已退出，状态为 %1；游戏继续进行</translation>
+        <translation>网页窗口的浏览器已退出，退出状态为 %1；游戏继续进行</translation>
     </message>
 </context>
 </TS>

@@ -6,7 +6,7 @@
     <message>
         <source>unexpected argument &quot;%1&quot;: the game takes none</source>
         <extracomment>%1 is a word of the command line. Put it in your language&apos;s quotation marks.</extracomment>
-        <translation>未預期的引數「%1」：本遊戲不接受任何引數</translation>
+        <translation>多餘的引數「%1」：本遊戲不接受任何引數</translation>
     </message>
     <message>
         <source>option &quot;%1&quot; needs a value</source>
@@ -57,7 +57,7 @@ Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
     <message>
         <source>cannot write the answer</source>
         <extracomment>--help or --version could not write its answer on the standard output.</extracomment>
-        <translation>無法寫出回應</translation>
+        <translation>無法寫入輸出</translation>
     </message>
 </context>
 <context>
@@ -80,7 +80,7 @@ Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
     <message>
         <source>cannot open a display: %1 is not set</source>
         <extracomment>The game or its web window cannot start: no display is given, as the environment variable %1 (DISPLAY or WAYLAND_DISPLAY) is not set.</extracomment>
-        <translation>無法開啟顯示器：未設定 %1</translation>
+        <translation>無法開啟顯示器：未設定環境變數 %1</translation>
     </message>
 </context>
 <context>
@@ -118,7 +118,7 @@ Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
     <message>
         <source>Rows count from the bottom row, where the cursor moves.</source>
         <extracomment>The description of every cell above the bottom row.</extracomment>
-        <translation>列數從游標所在的最下面一列算起。</translation>
+        <translation>列號從游標所在的最下面一列算起。</translation>
     </message>
     <message>
         <source>Opens the web window.</source>
@@ -128,7 +128,7 @@ Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
     <message>
         <source>The board. Click its surface to scroll it at once.</source>
         <extracomment>The description of the board&apos;s frame, which is named by its caption.</extracomment>
-        <translation>遊戲盤面。點選其表面可讓它立即下移。</translation>
+        <translation>遊戲盤面。點選其表面可讓它立即下移一列。</translation>
     </message>
     <message>
         <source>Tick bar</source>
@@ -161,7 +161,7 @@ Tavrilo，一款數值格子不斷下移的小型邏輯遊戲。
 
 To load the page again, click “%1” in the game&apos;s window.</source>
         <extracomment>Shown in the web window in place of a page that was stopped. %1 is the game&apos;s own &quot;WEB&quot; link, which stays as it is; put it in your language&apos;s quotation marks.</extracomment>
-        <translation>此頁面已被停止：它佔用的電腦資源超出了網頁視窗的允許範圍，或是它的瀏覽器放棄了它。
+        <translation>此頁面已被停止：它佔用的電腦資源超出了網頁視窗允許的範圍，或是其瀏覽器已放棄該頁面。
 
 若要重新載入頁面，請在遊戲視窗中點選「%1」。</translation>
     </message>
@@ -186,7 +186,7 @@ To load the page again, click “%1” in the game&apos;s window.</source>
     <message>
         <source>the web window&apos;s browser ended with status %1; the game goes on</source>
         <extracomment>On the terminal: the web window is gone with the exit status %1, and the game plays on.</extracomment>
-        <translation>網頁視窗的瀏覽器已結束，狀態為 %1；遊戲繼續進行</translation>
+        <translation>網頁視窗的瀏覽器已結束，結束狀態為 %1；遊戲繼續進行</translation>
     </message>
 </context>
 </TS>

@@ -2,7 +2,8 @@
 // guide and ">>" the About page, in the language the game speaks, with no
 // network; the guide says what the game does; pages from the web cannot
 // reach the site, and the site's pages reach nothing outside it. Run once a
-// desktop language: the expected language is the first argument.
+// language, named by the first argument ("en", or a code of po/LINGUAS); the
+// test's table gives the desktop it plays on.
 
 #include "ui/web/site/game_site.h"
 
@@ -15,6 +16,7 @@
 #include <cstdio>
 #include <map>
 #include <memory>
+#include <string>
 
 #include "tests/support/deadline.h"
 #include "tests/support/page_server.h"
@@ -30,19 +32,44 @@ namespace {
 const int kPageTimeoutMs = int(testing::Scaled(std::chrono::seconds(20)).count());
 const int kSettleMs = int(testing::Scaled(std::chrono::seconds(1)).count());
 
-QString expectedLanguage;
+// The desktop each case plays on, the language and direction the site's
+// pages declare there, and what the pages are called in it.
+struct SiteLanguage {
+  const char* locale;     // the desktop's LANG
+  const char* lang;       // each page's lang
+  const char* direction;  // each page's dir
+  const char* guide;
+  const char* about;
+};
+const std::map<std::string, SiteLanguage> kSiteLanguages = {
+    {"en", {"C.UTF-8", "en", "ltr", "How to play Tavrilo", "About Tavrilo"}},
+    {"de", {"de_DE.UTF-8", "de", "ltr", "So spielt man Tavrilo", "Über Tavrilo"}},
+    {"fr", {"fr_FR.UTF-8", "fr", "ltr", "Comment jouer à Tavrilo", "À propos de Tavrilo"}},
+    {"es", {"es_ES.UTF-8", "es", "ltr", "Cómo jugar a Tavrilo", "Acerca de Tavrilo"}},
+    {"pt_BR", {"pt_BR.UTF-8", "pt-BR", "ltr", "Como jogar Tavrilo", "Sobre o Tavrilo"}},
+    {"it", {"it_IT.UTF-8", "it", "ltr", "Come si gioca a Tavrilo", "Informazioni su Tavrilo"}},
+    {"nl", {"nl_NL.UTF-8", "nl", "ltr", "Zo speelt u Tavrilo", "Over Tavrilo"}},
+    {"pl", {"pl_PL.UTF-8", "pl", "ltr", "Jak grać w Tavrilo", "O grze Tavrilo"}},
+    {"ru", {"ru_RU.UTF-8", "ru", "ltr", "Как играть в Tavrilo", "О Tavrilo"}},
+    {"uk", {"uk_UA.UTF-8", "uk", "ltr", "Як грати в Tavrilo", "Про Tavrilo"}},
+    {"cs", {"cs_CZ.UTF-8", "cs", "ltr", "Jak hrát Tavrilo", "O hře Tavrilo"}},
+    {"sv", {"sv_SE.UTF-8", "sv", "ltr", "Så spelar du Tavrilo", "Om Tavrilo"}},
+    {"da", {"da_DK.UTF-8", "da", "ltr", "Sådan spiller du Tavrilo", "Om Tavrilo"}},
+    {"fi", {"fi_FI.UTF-8", "fi", "ltr", "Näin pelaat Tavriloa", "Tietoja Tavrilosta"}},
+    {"hu", {"hu_HU.UTF-8", "hu", "ltr", "A Tavrilo játékszabályai", "A Tavrilo névjegye"}},
+    {"tr", {"tr_TR.UTF-8", "tr", "ltr", "Tavrilo Nasıl Oynanır", "Tavrilo Hakkında"}},
+    {"el", {"el_GR.UTF-8", "el", "ltr", "Πώς παίζεται το Tavrilo", "Σχετικά με το Tavrilo"}},
+    {"ja", {"ja_JP.UTF-8", "ja", "ltr", "Tavrilo の遊び方", "Tavrilo について"}},
+    {"zh_CN", {"zh_CN.UTF-8", "zh-CN", "ltr", "如何玩 Tavrilo", "关于 Tavrilo"}},
+    {"zh_TW", {"zh_TW.UTF-8", "zh-TW", "ltr", "如何玩 Tavrilo", "關於 Tavrilo"}},
+    {"ko", {"ko_KR.UTF-8", "ko", "ltr", "Tavrilo 플레이 방법", "Tavrilo 정보"}},
+    {"ar", {"ar_EG.UTF-8", "ar", "rtl", "كيف تلعب Tavrilo", "عن Tavrilo"}},
+};
+const SiteLanguage* language = nullptr;
 
-// What each page is called in each language the site speaks.
-struct PageTitles {
-  QString guide;
-  QString about;
-};
-const std::map<QString, PageTitles> kTitles = {
-    {QStringLiteral("en"), {QStringLiteral("How to play Tavrilo"), QStringLiteral("About Tavrilo")}},
-    {QStringLiteral("de"), {QStringLiteral("So spielt man Tavrilo"), QStringLiteral("Über Tavrilo")}},
-    {QStringLiteral("fr"),
-     {QStringLiteral("Comment jouer à Tavrilo"), QStringLiteral("À propos de Tavrilo")}},
-};
+bool InEnglish() { return qstrcmp(language->lang, "en") == 0; }
+QString GuideTitle() { return QString::fromUtf8(language->guide); }
+QString AboutTitle() { return QString::fromUtf8(language->about); }
 
 // The game's rules, stated here once more: each caption the board shows and
 // what it does to the score. A guide that says otherwise, or a game whose
@@ -110,28 +137,26 @@ class GameSiteTest : public QObject {
   void cleanup() { host_.reset(); }
 
   void webShowsTheGuideAndSiteRootTheAboutPageInThePlayersLanguage() {
-    QVERIFY(kTitles.count(expectedLanguage));
-    const PageTitles& titles = kTitles.at(expectedLanguage);
     OpenWithWeb();
-    ExpectPage(QUrl(QString::fromLatin1(kGameSiteGuideAddress)), titles.guide);
+    ExpectPage(QUrl(QString::fromLatin1(kGameSiteGuideAddress)), GuideTitle());
     QCOMPARE(Evaluate("document.querySelectorAll('main section').length").toInt(), 10);
 
     ClickSiteRoot();
-    ExpectPage(QUrl(QStringLiteral("tavrilo://about/")), titles.about);
+    ExpectPage(QUrl(QStringLiteral("tavrilo://about/")), AboutTitle());
     QVERIFY(Text().contains(QString::fromLatin1(kGameVersion)));
     QVERIFY(Text().contains(QString::fromLatin1(kGameLicence)));
     QCOMPARE(Evaluate("document.querySelector('#faults a').href").toString(),
              QString::fromLatin1(kBugTrackerAddress));
 
     ClickSiteRoot();
-    ExpectPage(QUrl(QStringLiteral("tavrilo://about/")), titles.about);
+    ExpectPage(QUrl(QStringLiteral("tavrilo://about/")), AboutTitle());
     OpenWithWeb();
-    ExpectPage(QUrl(QString::fromLatin1(kGameSiteGuideAddress)), titles.guide);
+    ExpectPage(QUrl(QString::fromLatin1(kGameSiteGuideAddress)), GuideTitle());
   }
 
   void theGuideSaysWhatTheGameDoes() {
     OpenWithWeb();
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).guide));
+    QVERIFY(WaitForTitle(GuideTitle()));
     const QStringList rows =
         Evaluate(
             "Array.from(document.querySelectorAll('table.cells tbody tr'))"
@@ -143,7 +168,7 @@ class GameSiteTest : public QObject {
       const QString caption = rows[i].section(QLatin1Char('|'), 0, 0);
       const QString effect = rows[i].section(QLatin1Char('|'), 1);
       QCOMPARE(caption, QString::fromLatin1(rule.caption));
-      if (expectedLanguage == QLatin1String("en")) QCOMPARE(effect, QString::fromLatin1(rule.effect));
+      if (InEnglish()) QCOMPARE(effect, QString::fromLatin1(rule.effect));
       const QStringList numbers =
           effect.split(QRegularExpression(QStringLiteral("\\D+")), Qt::SkipEmptyParts);
       if (rule.points >= 0)
@@ -156,8 +181,7 @@ class GameSiteTest : public QObject {
           Evaluate(QStringLiteral("document.getElementById('%1').innerText").arg(QLatin1String(rule.section)))
               .toString();
       QVERIFY2(!text.isEmpty(), rule.section);
-      const QStringList words =
-          expectedLanguage == QLatin1String("en") ? rule.english + rule.everywhere : rule.everywhere;
+      const QStringList words = InEnglish() ? rule.english + rule.everywhere : rule.everywhere;
       for (const QString& said : words)
         QVERIFY2(text.contains(said),
                  qPrintable(QStringLiteral("%1: %2").arg(QLatin1String(rule.section), said)));
@@ -168,7 +192,7 @@ class GameSiteTest : public QObject {
   // its language; at twice the size nothing runs off to the side.
   void thePagesReadAsDocuments() {
     OpenWithWeb();
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).guide));
+    QVERIFY(WaitForTitle(GuideTitle()));
     for (int page = 0; page < 2; ++page) {
       QCOMPARE(Evaluate("document.querySelectorAll('h1').length").toInt(), 1);
       QCOMPARE(Evaluate("document.querySelector('h1').innerText").toString(), Browser()->title());
@@ -179,25 +203,25 @@ class GameSiteTest : public QObject {
           true);
       QCOMPARE(Evaluate("Array.from(document.images).every(i => i.alt.trim() != '')").toBool(), true);
       QCOMPARE(Evaluate("document.images.length").toInt(), 1);
-      QCOMPARE(Evaluate("document.documentElement.dir").toString(), QStringLiteral("ltr"));
+      QCOMPARE(Evaluate("document.documentElement.dir").toString(), QLatin1String(language->direction));
       Browser()->setZoomFactor(2.0);
       QTRY_VERIFY_WITH_TIMEOUT(Evaluate("window.devicePixelRatio").toDouble() >= 2.0, kPageTimeoutMs);
       QVERIFY2(Evaluate("document.documentElement.scrollWidth <= window.innerWidth").toBool(),
                "the page runs wider than the browser at 200 %");
       Browser()->setZoomFactor(1.0);
       ClickSiteRoot();
-      QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).about));
+      QVERIFY(WaitForTitle(AboutTitle()));
     }
   }
 
   // The links between the two pages lead there; the site has no other page.
   void theSitesPagesLinkToEachOther() {
     OpenWithWeb();
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).guide));
+    QVERIFY(WaitForTitle(GuideTitle()));
     Evaluate("document.querySelector('nav a[href=\"tavrilo://about\"]').click(); true");
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).about));
+    QVERIFY(WaitForTitle(AboutTitle()));
     Evaluate("document.querySelector('nav a[href=\"tavrilo://help/guide/\"]').click(); true");
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).guide));
+    QVERIFY(WaitForTitle(GuideTitle()));
 
     QSignalSpy loaded(Browser(), &QWebEngineView::loadFinished);
     Browser()->load(QUrl(QStringLiteral("tavrilo://help/elsewhere")));
@@ -216,7 +240,7 @@ class GameSiteTest : public QObject {
                    "<script>fetch('tavrilo://about').then(() => document.body.dataset.fetch = 'reached',"
                    " () => document.body.dataset.fetch = 'refused');</script>");
     OpenWithWeb();
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).guide));
+    QVERIFY(WaitForTitle(GuideTitle()));
     Browser()->load(QUrl(QString::fromStdString(server.Address("/reaching"))));
     QVERIFY(WaitForTitle(QStringLiteral("reaching")));
     QTRY_COMPARE_WITH_TIMEOUT(Evaluate("document.body.dataset.image || ''").toString(),
@@ -229,7 +253,7 @@ class GameSiteTest : public QObject {
     QCOMPARE(Browser()->title(), QStringLiteral("reaching"));
 
     OpenWithWeb();
-    QVERIFY(WaitForTitle(kTitles.at(expectedLanguage).guide));
+    QVERIFY(WaitForTitle(GuideTitle()));
     // The page's own policy refuses each, before the browser's other rules would.
     const QString out = QString::fromStdString(server.Address("/out"));
     Evaluate(
@@ -265,7 +289,7 @@ class GameSiteTest : public QObject {
   void ExpectPage(const QUrl& address, const QString& title) {
     QVERIFY2(WaitForTitle(title), qPrintable(Browser()->title()));
     QCOMPARE(Browser()->url(), address);
-    QCOMPARE(Evaluate("document.documentElement.lang").toString(), expectedLanguage);
+    QCOMPARE(Evaluate("document.documentElement.lang").toString(), QLatin1String(language->lang));
     QCOMPARE(Evaluate("document.querySelector('h1').innerText").toString(), title);
   }
 
@@ -292,7 +316,15 @@ int main(int argc, char* argv[]) {
     std::fprintf(stderr, "usage: game_site_tests LANGUAGE [QTest options]\n");
     return 2;
   }
-  tavrilo::expectedLanguage = QString::fromLatin1(argv[1]);
+  const auto known = tavrilo::kSiteLanguages.find(argv[1]);
+  if (known == tavrilo::kSiteLanguages.end()) {
+    std::fprintf(stderr, "game_site_tests: no desktop for the language %s in the test's table\n", argv[1]);
+    return 2;
+  }
+  tavrilo::language = &known->second;
+  // The desktop's language, before Qt reads it.
+  for (const char* setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(setting);
+  qputenv("LANG", tavrilo::language->locale);
   const tavrilo::testing::XServer server;
   if (!server.running()) {
     std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());

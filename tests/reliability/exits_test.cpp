@@ -1,17 +1,19 @@
 // The real program ends as it should: "End" reached by a click, a move or a
 // clock scroll ends it at once with status 0, web window open or not, and
 // leaves no process and no file behind; either window outlives the other
-// and goes on working, and the program ends when both are closed; the closed
-// main window's game is over.
+// and goes on working, and the program ends when both are closed, whatever
+// the web helper says; the closed main window's game is over.
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 
+#include <filesystem>
 #include <iostream>
 #include <thread>
 
 #include "tests/support/end_plans.h"
 #include "tests/support/real_game.h"
+#include "ui/web/link/helper_retirement.h"
 
 namespace tavrilo::testing {
 namespace {
@@ -220,6 +222,24 @@ TEST(ClosingWindows, ClosedMainWindowsClockStopsForGood) {
   ASSERT_TRUE(game.desktop().RequestClose(*web));
   const auto status = game.process().WaitForExit(kCloseExit);
   EXPECT_TRUE(ExitedWithZero(status)) << DescribeWaitStatus(status) << "; its stderr:\n" << game.Stderr();
+  EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
+}
+
+// The game follows only the helper's answers to what it asked: a "shown"
+// nobody asked for, after the web window was closed, keeps no program
+// running once its main window closes.
+TEST(ClosingWindows, ProgramEndsWithItsLastWindowWhateverTheHelperSays) {
+  RealGame game(WebHelper::ShownUnasked);
+  ASSERT_EQ(game.Start(), "");
+  ASSERT_TRUE(game.ClickWebLabel());
+  ASSERT_TRUE(WaitUntil("the helper to have said its lines", kPageTimeout,
+                        [&] { return std::filesystem::exists(game.scratch() / "helper-said"); }));
+  ASSERT_TRUE(game.desktop().RequestClose(game.window()));
+  const auto status =
+      game.process().WaitForExit(std::chrono::milliseconds(web_link::kRetireGraceMs) + kCloseExit);
+  EXPECT_TRUE(ExitedWithZero(status))
+      << "the game runs on with no window: " << DescribeWaitStatus(status) << "; its stderr:\n"
+      << game.Stderr();
   EXPECT_TRUE(game.process().WaitUntilEmpty(kLeftBehindWait));
 }
 

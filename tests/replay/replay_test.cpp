@@ -86,6 +86,20 @@ INSTANTIATE_TEST_SUITE_P(Malformed, BadLineTest,
                                            "release left away", "press", "press away", "ticks"),
                          [](const auto& info) { return tavrilo::testing::CaseName(info.param); });
 
+// A pipe carries any number of lines: past 2^31 of them the count goes on.
+TEST(ReplayInput, NamesALineFarPastTwoToTheThirtyFirst) {
+  constexpr long long kBlankLines = (1LL << 31) + 1;
+  const auto dir = ScratchDir();
+  std::filesystem::create_directories(dir);
+  const std::string command = "{ head -c " + std::to_string(kBlankLines) +
+                              " /dev/zero | tr '\\0' '\\n'; echo bad; } | " + Quoted(TAVRILO_REPLAY) +
+                              " > /dev/null 2> " + Quoted(dir / "err");
+  const int raw = std::system(command.c_str());
+  EXPECT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 2) << raw;
+  EXPECT_EQ(ReadFile(dir / "err"), kBadLine + std::to_string(kBlankLines + 1) + kCannotReadEvent + "bad\n");
+  std::filesystem::remove_all(dir);
+}
+
 TEST(ReplayInput, AcceptsCrLfAndALastLineWithoutNewline) {
   const ReplayRun run = Replay("click cell 1\r\n\r\n  \t\r\npress right\r\ntick");
   EXPECT_EQ(run.status, 0) << run.err;

@@ -46,9 +46,10 @@ std::string PathOf(const std::string& request) {
   return request.substr(start + 1, end - start - 1);
 }
 
-std::string HttpResponse(const std::string& status, const std::string& body) {
-  return "HTTP/1.1 " + status +
-         "\r\nContent-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
+std::string HttpResponse(const std::string& status, const std::string& body,
+                         const std::string& moreHeaders = "") {
+  return "HTTP/1.1 " + status + "\r\n" + moreHeaders +
+         "Content-Type: text/html; charset=utf-8\r\nContent-Length: " + std::to_string(body.size()) +
          "\r\nCache-Control: no-store\r\nConnection: close\r\n\r\n" + body;
 }
 
@@ -94,6 +95,11 @@ void PageServer::SetPage(const std::string& path, std::function<std::string()> m
   pages_[path] = std::move(makePage);
 }
 
+void PageServer::SetRedirect(const std::string& path, const std::string& location) {
+  const std::lock_guard<std::mutex> lock(mutex_);
+  redirects_[path] = location;
+}
+
 int PageServer::Requests(const std::string& path) const {
   const std::lock_guard<std::mutex> lock(mutex_);
   return int(std::count(log_.begin(), log_.end(), path));
@@ -114,7 +120,10 @@ std::string PageServer::Respond(const std::string& request) {
   const std::string path = PathOf(request);
   const std::lock_guard<std::mutex> lock(mutex_);
   log_.push_back(path);
-  if (const auto page = pages_.find(path); page != pages_.end()) return HttpResponse("200 OK", page->second());
+  if (const auto page = pages_.find(path); page != pages_.end())
+    return HttpResponse("200 OK", page->second());
+  if (const auto redirect = redirects_.find(path); redirect != redirects_.end())
+    return HttpResponse("302 Found", "", "Location: " + redirect->second + "\r\n");
   if (path == "/favicon.ico") return HttpResponse("404 Not Found", "");
   return HttpResponse("200 OK", "<!doctype html><html><head><title>" + path + "</title></head><body><h1>" +
                                     path + "</h1></body></html>");

@@ -34,6 +34,9 @@ class PageServer {
   // as it arrives (on the server's thread, one request at a time).
   void SetPage(const std::string& path, std::function<std::string()> makePage);
 
+  // Answers the path with a redirect to the location, which may be anything.
+  void SetRedirect(const std::string& path, const std::string& location);
+
   int Requests(const std::string& path) const;
   // Every path asked for, in order.
   std::vector<std::string> RequestLog() const;
@@ -52,6 +55,7 @@ class PageServer {
   mutable std::mutex mutex_;
   std::vector<std::string> log_;
   std::map<std::string, std::function<std::string()>> pages_;
+  std::map<std::string, std::string> redirects_;
   std::thread thread_;
 };
 

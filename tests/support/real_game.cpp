@@ -83,6 +83,10 @@ void RealGame::WriteHelper(WebHelper helper) {
     case WebHelper::CrashingAtStart:
       WriteScript(path, "kill -SEGV $$\n");
       break;
+    case WebHelper::ShownUnasked:
+      WriteScript(path, "read command\nprintf 'shown\\nhidden\\nshown\\n'\n: > " +
+                            Quoted((scratch_ / "helper-said").string()) + "\ncat > /dev/null\n");
+      break;
     case WebHelper::Missing:
       break;
   }

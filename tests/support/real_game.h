@@ -32,6 +32,10 @@ enum class WebHelper {
   UnreachableGuidePage,  // the real helper, with a guide page nobody answers
   WithoutItsPipe,        // the real helper with its input closed: it cannot take the game's pipe
   OnTheGamesAddresses,   // the real helper, on the addresses the game gave it, no server at all
+  // Answers the first open with "shown", then says "hidden" and, unasked,
+  // "shown" again; then notes scratch()/"helper-said" and waits for its
+  // input to close.
+  ShownUnasked,
 };
 
 class RealGame {

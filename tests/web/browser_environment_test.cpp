@@ -32,5 +32,21 @@ TEST(BrowserEnvironment, LeavesASandboxSettingAlone) {
   EXPECT_EQ(qgetenv(kSandboxVariable), "");
 }
 
+// With no bus named, the D-Bus library would start one that outlives us.
+TEST(BrowserEnvironment, NamesABusThatIsNoneWhereTheSessionHasNone) {
+  constexpr char kBus[] = "DBUS_SESSION_BUS_ADDRESS";
+  for (const char* missing : {static_cast<const char*>(""), static_cast<const char*>(nullptr)}) {
+    if (missing)
+      qputenv(kBus, missing);
+    else
+      qunsetenv(kBus);
+    PrepareBrowserEnvironment();
+    EXPECT_FALSE(qEnvironmentVariableIsEmpty(kBus));
+  }
+  qputenv(kBus, "unix:path=/run/user/1000/bus");
+  PrepareBrowserEnvironment();
+  EXPECT_EQ(qgetenv(kBus), "unix:path=/run/user/1000/bus");
+}
+
 }  // namespace
 }  // namespace tavrilo

@@ -34,6 +34,8 @@ constexpr char kPageDialogTitle[] = "127.0.0.1";
 // Inside the browser, in the web window's client area.
 constexpr int kInsidePageX = 48 + 150, kInsidePageY = 96 + 100;
 constexpr auto kOffScreenWithin = 3s;
+// The test's X server's screen.
+constexpr int kScreenWidth = 1280, kScreenHeight = 1024;
 // Clicks on the page, far enough apart never to pair up into a double click.
 constexpr int kFileInputClicks = 10;
 constexpr auto kClickLands = 2s;
@@ -87,6 +89,13 @@ class HostilePageSession : public LinkDriverSession {
 
   bool WaitUntilHelperEnded(std::chrono::milliseconds timeout = 10s) {
     return WaitUntil("the helper to end", timeout, [this] { return !HelperStatus().empty(); });
+  }
+
+  // The web helper under the wrapper under the driver.
+  pid_t Helper() const {
+    for (const pid_t wrapper : driver_->Children())
+      for (const pid_t helper : ChildrenOf(wrapper)) return helper;
+    return 0;
   }
 
   void ExpectNothingLeftOnDisk() {
@@ -192,6 +201,199 @@ TEST_F(HostilePageSession, ClosedWebWindowWithADialogOpensAgain) {
   EXPECT_TRUE(server_.WaitForRequests("/guide/", 2));
   EXPECT_TRUE(x_->WaitForWindowNamed(kPageDialogTitle));
 }
+
+// Words a page hands a dialog that would hang, crash or outgrow the helper
+// if the dialog read them as markup or laid them out as they come.
+struct DialogWords {
+  const char* name;
+  const char* call;  // the page's script
+};
+
+constexpr DialogWords kHostileDialogWords[] = {
+    {"NestedTables", "prompt('<table><tr><td>'.repeat(30))"},
+    {"EndlessImage", "prompt('<b>x</b><img src=\"/dev/zero\">')"},
+    {"HugeImage", "prompt('<b>x</b><img width=40000 height=40000>')"},
+    {"LocalImage", "prompt('<b>x</b><img src=\"" TAVRILO_ASSETS_DIR "/background@2x.jpg\">')"},
+    {"LongWordPrompt", "prompt('x'.repeat(5000))"},
+    {"LongWordAlert", "alert('x'.repeat(5000))"},
+    {"ManyLinesPrompt", "prompt('line\\n'.repeat(3000))"},
+    {"ManyLinesConfirm", "confirm('line\\n'.repeat(3000))"},
+};
+
+class HostileDialogWords : public HostilePageSession, public ::testing::WithParamInterface<DialogWords> {};
+
+// The dialog shows, within the screen, and the helper goes on answering.
+TEST_P(HostileDialogWords, DialogStaysOnTheScreenAndTheHelperAnswers) {
+  ServeAndStart(std::string("<!doctype html><script>setTimeout(() => ") + GetParam().call +
+                ", 300)</script>");
+  ASSERT_TRUE(OpenWebWindow());
+  const auto dialog = x_->WaitForWindowNamed(kPageDialogTitle);
+  ASSERT_TRUE(dialog) << "the page's dialog never showed";
+  EXPECT_GE(dialog->x, 0);
+  EXPECT_GE(dialog->y, 0);
+  EXPECT_LE(dialog->x + dialog->width, kScreenWidth);
+  EXPECT_LE(dialog->y + dialog->height, kScreenHeight);
+
+  ClickEnd();
+  EXPECT_TRUE(x_->WaitUntilNoWindowNamed(kPageDialogTitle, kOffScreenWithin));
+  ASSERT_TRUE(WaitUntilHelperEnded());
+  EXPECT_EQ(HelperStatus(), "0\n") << "the helper crashed or failed";
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Words, HostileDialogWords, ::testing::ValuesIn(kHostileDialogWords),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Where a page tries to go or what it tries to load: it stays as it is, and
+// reports what it could reach.
+class PageReachSession : public HostilePageSession {
+ protected:
+  // The page's script runs 300 ms after it loads; the page reports itself
+  // still there a while later.
+  static std::string PageThatStays(const std::string& script, const std::string& body = "") {
+    return "<!doctype html><body style='margin:0'>" + body + "<script>setTimeout(() => { " + script +
+           " }, 300); setTimeout(() => fetch('/stayed'), 2500)</script></body>";
+  }
+  // A page-wide link to the address that reports the click.
+  // The page reports itself still there a second after the click, long
+  // after a program the click started would have been started.
+  static std::string PageWithLinkTo(const std::string& address) {
+    return "<!doctype html><body style='margin:0'><a href='" + address +
+           "' onclick=\"fetch('/clicked'); setTimeout(() => fetch('/stayed'), 1000)\""
+           " style='display:block;width:100%;height:400px'>link</a></body>";
+  }
+
+  // Where the helper would find a program to hand an address to.
+  std::filesystem::path programs() const { return scratch_ / "bin"; }
+  std::filesystem::path handedOver() const { return scratch_ / "handed-over"; }
+
+  // Stand-ins for the desktop's openers, first on the helper's PATH: each
+  // notes what it was handed.
+  void WriteDesktopOpeners() {
+    std::filesystem::create_directories(programs());
+    for (const char* name : {"xdg-open", "xdg-email", "gio", "kde-open", "gnome-open", "x-www-browser",
+                             "firefox", "sensible-browser"}) {
+      const auto path = programs() / name;
+      std::ofstream script(path);
+      script << "#!/bin/sh\necho \"" << name << " $*\" >> '" << handedOver().string() << "'\n";
+      script.close();
+      chmod(path.c_str(), 0755);
+    }
+  }
+
+  void StartWithOpeners(const std::string& page) {
+    WriteDesktopOpeners();
+    server_.SetPage("/guide/", page);
+    StartDriver((scratch_ / "tavrilo-web").string(), server_.Address("/guide/"),
+                {{"TMPDIR", temp()},
+                 {"XDG_RUNTIME_DIR", runtime()},
+                 {"PATH", programs().string() + ":" + ReadPath()},
+                 {"BROWSER", (programs() / "x-www-browser").string()}});
+  }
+
+  static std::string ReadPath() {
+    const char* path = std::getenv("PATH");
+    return path ? path : "/usr/bin:/bin";
+  }
+
+  // Clicks the page until one click reaches the link.
+  bool ClickLinkOn(const WindowOnScreen& window) {
+    for (int click = 0; click < kFileInputClicks; ++click) {
+      x_->ClickAt(window.x + kInsidePageX, window.y + kInsidePageY);
+      if (server_.WaitForRequests("/clicked", 1, kClickLands)) return true;
+    }
+    return false;
+  }
+};
+
+// A helper resource that any page of the web could otherwise show or read.
+constexpr char kHelperResource[] = "qrc:/assets/icon-16.png";
+
+class LinkOutOfTheWeb : public PageReachSession, public ::testing::WithParamInterface<const char*> {};
+
+// A click on a link to anything but a web page starts no program, and the
+// page stays.
+TEST_P(LinkOutOfTheWeb, StartsNoProgramAndLeavesThePage) {
+  StartWithOpeners(PageWithLinkTo(GetParam()));
+  const auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  ASSERT_TRUE(ClickLinkOn(*window)) << "no click reached the link";
+  EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
+  EXPECT_EQ(ReadWholeFile(handedOver()), "");
+  EXPECT_EQ(server_.Requests("/guide/"), 1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Addresses, LinkOutOfTheWeb,
+                         ::testing::Values("tavrilotest://x", "mailto:player@127.0.0.1", kHelperResource,
+                                           "file:///etc/hostname"),
+                         [](const auto& info) {
+                           const std::string address = info.param;
+                           return address.substr(0, address.find(':'));
+                         });
+
+struct PageAttempt {
+  const char* name;
+  const char* script;
+};
+
+// The page goes to web pages only, whoever sends it elsewhere.
+constexpr PageAttempt kFramesLeavingTheWeb[] = {
+    {"LocationToHelperResource", "location = 'qrc:/assets/icon-16.png'"},
+    {"RedirectToHelperResource", "location = '/to-helper-resource'"},
+    {"LocationToLocalFile", "location = 'file:///etc/hostname'"},
+};
+
+class FrameLeavingTheWeb : public PageReachSession, public ::testing::WithParamInterface<PageAttempt> {};
+
+TEST_P(FrameLeavingTheWeb, GoesNowhereAndThePageStays) {
+  server_.SetRedirect("/to-helper-resource", kHelperResource);
+  StartWithOpeners(PageThatStays(GetParam().script));
+  ASSERT_TRUE(OpenWebWindow());
+  EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
+  EXPECT_EQ(server_.Requests("/guide/"), 1);
+  EXPECT_EQ(ReadWholeFile(handedOver()), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Attempts, FrameLeavingTheWeb, ::testing::ValuesIn(kFramesLeavingTheWeb),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// What a page may load into itself: what browsers allow a web page, and
+// nothing of the helper's or of the machine's.
+struct PageLoad {
+  const char* name;
+  const char* source;
+  bool loads;
+};
+
+constexpr PageLoad kImagesOnAPage[] = {
+    {"HelperResource", "qrc:/assets/icon-16.png", false},
+    {"RedirectToHelperResource", "/to-helper-resource", false},
+    {"LocalFile", "file://" TAVRILO_ASSETS_DIR "/icon-16.png", false},
+    {"Data",
+     "data:image/"
+     "png;base64,iVBORw0KGgoAAAANSUhEUgAAAAEAAAABCAYAAAAfFcSJAAAADUlEQVR42mNk+"
+     "M9QDwADhgGAWjR9awAAAABJRU5ErkJggg==",
+     true},
+};
+
+class ImageOnAPage : public PageReachSession, public ::testing::WithParamInterface<PageLoad> {};
+
+TEST_P(ImageOnAPage, LoadsOnlyWhatAWebPageMay) {
+  server_.SetRedirect("/to-helper-resource", kHelperResource);
+  StartWithOpeners(PageThatStays(std::string("const image = new Image();"
+                                             "image.onload = () => fetch('/loaded');"
+                                             "image.onerror = () => fetch('/refused');"
+                                             "image.src = '") +
+                                 GetParam().source + "'"));
+  ASSERT_TRUE(OpenWebWindow());
+  ASSERT_TRUE(WaitUntil("the image to load or be refused", 20s,
+                        [this] { return server_.Requests("/loaded") + server_.Requests("/refused") > 0; }));
+  EXPECT_EQ(server_.Requests("/loaded"), GetParam().loads ? 1 : 0);
+  EXPECT_TRUE(server_.WaitForRequests("/stayed", 1)) << "the page went";
+}
+
+INSTANTIATE_TEST_SUITE_P(Sources, ImageOnAPage, ::testing::ValuesIn(kImagesOnAPage),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A page's console is the page's: none of it, and none of its terminal
 // escapes, reaches the game's standard error.
@@ -308,13 +510,6 @@ bool IsRenderer(pid_t pid) {
 
 class PageBounds : public HostilePageSession {
  protected:
-  // The web helper under the wrapper under the driver.
-  pid_t Helper() const {
-    for (const pid_t wrapper : driver_->Children())
-      for (const pid_t helper : ChildrenOf(wrapper)) return helper;
-    return 0;
-  }
-
   // The whole tree of the helper, and its largest renderer.
   Use TreeUse() const {
     Use use;
@@ -372,6 +567,25 @@ TEST_F(PageBounds, HelperRunsInASessionOfItsOwn) {
   ASSERT_GT(helper, 0);
   EXPECT_EQ(getsid(helper), helper);
   EXPECT_NE(getsid(helper), getsid(driver()));
+}
+
+// A page's renderer runs in Chromium's sandbox, namespaces of its own,
+// except as root, where the sandbox cannot start.
+TEST_F(PageBounds, RenderersAreSandboxedUnlessRunAsRoot) {
+  StartDriverOn(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  const pid_t helper = Helper();
+  pid_t renderer = 0;
+  ASSERT_TRUE(WaitUntil("a renderer", 10s, [&] { return (renderer = TreeUse().largestRenderer) > 0; }));
+  const auto userNamespace = [](pid_t pid) {
+    std::error_code error;
+    return std::filesystem::read_symlink("/proc/" + std::to_string(pid) + "/ns/user", error).string();
+  };
+  ASSERT_NE(userNamespace(helper), "");
+  if (geteuid() == 0)
+    EXPECT_EQ(userNamespace(renderer), userNamespace(helper));
+  else
+    EXPECT_NE(userNamespace(renderer), userNamespace(helper)) << "the renderer runs unsandboxed";
 }
 
 // Memory that is asked for but never touched costs nothing resident: only
@@ -437,32 +651,133 @@ TEST_F(PageBounds, ClosingTheWebWindowEndsItsPagesWorkAtOnce) {
   EXPECT_LT(after, std::chrono::milliseconds(web_link::kRetireGraceMs));
 }
 
-pid_t EndedProcess() {
-  const pid_t pid = fork();
-  if (pid == 0) _exit(0);
-  waitpid(pid, nullptr, 0);
-  return pid;
+// The helper's browser homes in the temporary folder.
+std::vector<std::filesystem::path> HomesIn(const std::filesystem::path& folder) {
+  std::vector<std::filesystem::path> homes;
+  for (const auto& entry : std::filesystem::directory_iterator(folder))
+    if (entry.is_directory() && entry.path().filename().string().rfind("tavrilo-web-", 0) == 0)
+      homes.push_back(entry.path());
+  return homes;
 }
 
 // A helper killed outright cannot remove its private home; the next helper
 // removes such homes, and only those.
 TEST_F(HostilePageSession, HomesOfKilledHelpersGoWithTheNextHelper) {
-  const auto killedHelpersHome = temp() / ("tavrilo-web-" + std::to_string(EndedProcess()) + "-AbC123");
-  const auto livingHelpersHome = temp() / ("tavrilo-web-" + std::to_string(getpid()) + "-dEf456");
   const auto someoneElses = temp() / "tavrilo-web-notes";
-  std::filesystem::create_directories(killedHelpersHome / ".pki/nssdb");
-  std::ofstream(killedHelpersHome / ".pki/nssdb/cert9.db") << "x";
-  std::filesystem::create_directories(livingHelpersHome);
   std::filesystem::create_directories(someoneElses);
-
   StartDriverOn(server_.Address("/guide/"));
-  ASSERT_TRUE(OpenWebWindow());
+  auto window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  std::vector<std::filesystem::path> homes = HomesIn(temp());
+  std::erase(homes, someoneElses);
+  ASSERT_EQ(homes.size(), 1u);
+  const std::filesystem::path killedHelpersHome = homes.front();
+
+  Signal(Helper(), SIGKILL);
+  ASSERT_TRUE(WaitUntilHelperEnded());
+  ASSERT_TRUE(x_->WaitUntilNoWindowNamed(kWebWindowTitle));
+  EXPECT_TRUE(std::filesystem::exists(killedHelpersHome));
+  window = OpenWebWindow();
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(std::filesystem::exists(killedHelpersHome));
+  EXPECT_EQ(HomesIn(temp()).size(), 2u) << "the living helper's and someone else's";
+
   ClickEnd();
   EXPECT_TRUE(driver_->WaitUntilEmpty());
   ASSERT_TRUE(driver_->WaitForExit(5s));
-  std::vector<std::string> left = FilesUnder(temp());
-  std::sort(left.begin(), left.end());
-  EXPECT_EQ(left, (std::vector<std::string>{livingHelpersHome, someoneElses}));
+  EXPECT_EQ(FilesUnder(temp()), std::vector<std::string>{someoneElses});
+}
+
+// Whether this process may start one in a PID namespace of its own.
+bool CanUnsharePids() { return std::system("unshare --pid --fork true > /dev/null 2>&1") == 0; }
+
+// A helper that cannot see this one's process, as in a PID namespace of its
+// own with the same temporary folder, leaves this one's home alone.
+TEST_F(HostilePageSession, HelperInAnotherPidNamespaceLeavesALivingHelpersHome) {
+  StartDriverOn(server_.Address("/guide/"));
+  ASSERT_TRUE(OpenWebWindow());
+  const std::vector<std::filesystem::path> homes = HomesIn(temp());
+  ASSERT_EQ(homes.size(), 1u);
+
+  // With no display, the second helper clears the homes it takes for dead
+  // and gives up.
+  ProgramLaunch launch;
+  launch.arguments = {TAVRILO_WEB_HELPER};
+  if (CanUnsharePids())
+    launch.arguments.insert(launch.arguments.begin(), {"/usr/bin/unshare", "--pid", "--fork"});
+  else
+    std::cout << "no PID namespace to be had: the second helper runs beside the first\n";
+  launch.unsetEnvironment = {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"};
+  launch.environment = {{"TMPDIR", temp()}, {"HOME", home()}};
+  launch.stderrPath = scratch_ / "second-helper.err";
+  ProcessGroup second(launch);
+  const auto status = second.WaitForExit(30s);
+  ASSERT_TRUE(status);
+  EXPECT_TRUE(WIFEXITED(*status) && WEXITSTATUS(*status) == 1)
+      << ReadWholeFile(scratch_ / "second-helper.err");
+  EXPECT_TRUE(std::filesystem::exists(homes.front())) << "the living helper's home went";
+
+  ClickEnd();
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  EXPECT_EQ(HelperStatus(), "0\n");
+  ExpectNothingLeftOnDisk();
+}
+
+// Every process that carries the mark in its environment.
+std::vector<pid_t> ProcessesMarked(const std::string& mark) {
+  std::vector<pid_t> marked;
+  for (const auto& entry : std::filesystem::directory_iterator("/proc")) {
+    const std::string name = entry.path().filename().string();
+    if (name.find_first_not_of("0123456789") != std::string::npos) continue;
+    const std::string environment = ReadWholeFile(entry.path() / "environ");
+    if (environment.find(mark + '\0') != std::string::npos) marked.push_back(pid_t(std::stoi(name)));
+  }
+  return marked;
+}
+
+// Where the session has no bus, nothing the helper started stays after it
+// crashed: no bus started for the display either. Where the system has no
+// dbus-launch, the D-Bus library looks for one on the PATH: the stand-in
+// there starts a lasting process, as dbus-launch starts dbus-daemon.
+TEST_F(HostilePageSession, CrashedHelperLeavesNoProcessBehind) {
+  const std::string mark = "TAVRILO_TEST_HELPER_TREE=" + scratch_.string();
+  const auto programs = scratch_ / "bin";
+  std::filesystem::create_directories(programs);
+  {
+    std::ofstream launcher(programs / "dbus-launch");
+    launcher << "#!/bin/sh\necho \"$*\" >> '" << (scratch_ / "bus-launches").string()
+             << "'\nsetsid sleep 600 < /dev/null > /dev/null 2>&1 &\nexit 1\n";
+  }
+  chmod((programs / "dbus-launch").c_str(), 0755);
+  const auto wrapper = scratch_ / "tavrilo-web-without-bus";
+  {
+    std::ofstream script(wrapper);
+    script << "#!/bin/sh\nunset DBUS_SESSION_BUS_ADDRESS\nexport " << mark << " PATH='" << programs.string()
+           << "':\"$PATH\"\nexec '" << TAVRILO_WEB_HELPER << "' \"$@\"\n";
+  }
+  chmod(wrapper.c_str(), 0755);
+  StartDriver(wrapper.string(), server_.Address("/guide/"),
+              {{"TMPDIR", temp()}, {"XDG_RUNTIME_DIR", runtime()}});
+  ASSERT_TRUE(OpenWebWindow());
+  const std::vector<pid_t> helpers = driver_->Children();
+  ASSERT_EQ(helpers.size(), 1u);
+  ASSERT_FALSE(ProcessesMarked(mark).empty()) << "the mark is not where it is looked for";
+
+  Signal(helpers.front(), SIGKILL);
+  const bool noneLeft =
+      WaitUntil("the helper's processes to end", 10s, [&] { return ProcessesMarked(mark).empty(); });
+  const std::vector<pid_t> left = ProcessesMarked(mark);
+  for (const pid_t pid : left) {
+    std::cout << "left: " << ReadWholeFile("/proc/" + std::to_string(pid) + "/cmdline") << "\n";
+    kill(pid, SIGKILL);
+  }
+  EXPECT_TRUE(noneLeft);
+  EXPECT_EQ(ReadWholeFile(scratch_ / "bus-launches"), "") << "a bus was started for the display";
+  ClickEnd();
+  EXPECT_TRUE(driver_->WaitUntilEmpty());
+  ASSERT_TRUE(driver_->WaitForExit(5s));
+  for (const auto& home : HomesIn(temp())) std::filesystem::remove_all(home);  // the killed helper's
 }
 
 // Started with no display to show a window on: one line that says so, and

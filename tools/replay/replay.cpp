@@ -57,7 +57,7 @@ bool Flushed(std::ostream& out, std::ostream& errors) {
   return false;
 }
 
-int BadLine(int lineNumber, std::string line, std::ostream& out, std::ostream& errors) {
+int BadLine(ScriptCount lineNumber, std::string line, std::ostream& out, std::ostream& errors) {
   if (line.ends_with('\r')) line.pop_back();
   if (!Flushed(out, errors)) return kExitWriteFailed;
   errors << kProgramName << ": line " << lineNumber << ": " << kBadLine << PrintablePrefix(line) << '\n';
@@ -137,11 +137,11 @@ Outcome PlayEvent(Game& game, const ReplayEvent& event) {
 
 int RunScript(std::istream& script, std::ostream& out, std::ostream& errors) {
   Game game = StartedGame();
-  int step = 0;
+  ScriptCount step = 0;
   WriteStateLine(out, step, game);
   if (!Flushed(out, errors)) return kExitWriteFailed;
   std::string line;
-  for (int lineNumber = 1;; ++lineNumber) {
+  for (ScriptCount lineNumber = 1;; ++lineNumber) {
     const LineRead read = ReadLine(script, line);
     if (read == LineRead::End) return 0;
     if (read == LineRead::TooLong) return BadLine(lineNumber, line, out, errors);

@@ -76,7 +76,7 @@ const char* Bool(bool value) { return value ? "true" : "false"; }
 
 }  // namespace
 
-void WriteStateLine(std::ostream& out, int step, const Game& game) {
+void WriteStateLine(std::ostream& out, ScriptCount step, const Game& game) {
   const Scene scene = SceneOf(game);
   JsonLine line(out);
   line.Key("step") << step;
@@ -110,7 +110,7 @@ void WriteStateLine(std::ostream& out, int step, const Game& game) {
   line.Key("swing") << (game.swing == PaceSwing::Faster ? "\"faster\"" : "\"slower\"");
 }
 
-void WriteEndedLine(std::ostream& out, int step) {
+void WriteEndedLine(std::ostream& out, ScriptCount step) {
   JsonLine line(out);
   line.Key("step") << step;
   line.Key("ended") << "true";

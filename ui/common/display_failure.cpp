@@ -116,10 +116,12 @@ QString DisplayFailureExit::Reason(const QString& qtFailure) {
   const QByteArray platform = ChosenPlatform();
   const QStringList available = AvailablePlatforms(qtFailure);
   if (!available.isEmpty() && !available.contains(QString::fromLatin1(platform))) {
+    QStringList printable;
+    for (const QString& name : available) printable << Printable(name.toUtf8());
     //: The game or its web window cannot start: the window system platform asked for (%1) does not exist; %2
     //: lists those that do.
     return Tr(QT_TRANSLATE_NOOP("DisplayFailure", "there is no window system platform \"%1\"; there are: %2"))
-        .arg(Printable(platform), available.join(QStringLiteral(", ")));
+        .arg(Printable(platform), printable.join(QStringLiteral(", ")));
   }
   const char* variable = platform == kDefaultPlatform     ? "DISPLAY"
                          : platform.startsWith("wayland") ? "WAYLAND_DISPLAY"

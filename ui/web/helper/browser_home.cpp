@@ -1,14 +1,14 @@
 #include "browser_home.h"
 
-#include <signal.h>
+#include <fcntl.h>
+#include <sys/file.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFileInfo>
-#include <QRegularExpression>
 #include <QSettings>
 #include <QtGlobal>
-#include <cerrno>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -31,25 +31,46 @@ constexpr UserFolder kReadFromUsersHome[] = {
     {"XAUTHORITY", "/.Xauthority"},
 };
 
-// The helper's process id is in the name, so that a later helper can tell a
-// home whose helper was killed before it could remove it.
+constexpr char kHomePrefix[] = "tavrilo-web-";
+// A helper holds a lock on this file in its home for as long as it lives,
+// so that a later helper can tell a home whose helper was killed before it
+// could remove it: a process id cannot tell that across PID namespaces.
+constexpr char kOwnerLock[] = "owner.lock";
+
 QString TemplateInTempFolder() {
-  return QDir::tempPath() + QStringLiteral("/tavrilo-web-%1-XXXXXX").arg(getpid());
+  return QDir::tempPath() + QLatin1Char('/') + QLatin1String(kHomePrefix) + QStringLiteral("XXXXXX");
 }
 
-bool HasEnded(pid_t pid) { return kill(pid, 0) != 0 && errno == ESRCH; }
+QByteArray OwnerLockOf(const QString& home) { return QFile::encodeName(home) + '/' + kOwnerLock; }
+
+// The lock is taken before the file has its name: a home's lock file is
+// held from the moment it can be seen.
+int HoldOwnerLock(const QString& home) {
+  QByteArray name = OwnerLockOf(home) + ".XXXXXX";
+  const int fd = mkostemp(name.data(), O_CLOEXEC);
+  if (fd < 0) return -1;
+  if (flock(fd, LOCK_EX) != 0 || std::rename(name.constData(), OwnerLockOf(home).constData()) != 0) {
+    close(fd);
+    return -1;
+  }
+  return fd;
+}
+
+// A home whose lock file nobody holds any more; one with no lock file may
+// be a home just being made, and stays.
+void RemoveIfItsHelperIsGone(const QString& home) {
+  const int fd = open(OwnerLockOf(home).constData(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+  if (fd < 0) return;
+  if (flock(fd, LOCK_EX | LOCK_NB) == 0) QDir(home).removeRecursively();
+  close(fd);
+}
 
 void RemoveHomesOfKilledHelpers() {
-  static const QRegularExpression name(QStringLiteral("^tavrilo-web-(\\d+)-[A-Za-z0-9]+$"));
   const QFileInfoList entries =
       QDir(QDir::tempPath()).entryInfoList(QDir::Dirs | QDir::NoDotAndDotDot | QDir::NoSymLinks);
-  for (const QFileInfo& entry : entries) {
-    const QRegularExpressionMatch match = name.match(entry.fileName());
-    if (!match.hasMatch() || entry.ownerId() != geteuid()) continue;
-    bool isNumber = false;
-    const pid_t pid = match.captured(1).toInt(&isNumber);
-    if (isNumber && pid > 0 && HasEnded(pid)) QDir(entry.filePath()).removeRecursively();
-  }
+  for (const QFileInfo& entry : entries)
+    if (entry.fileName().startsWith(QLatin1String(kHomePrefix)) && entry.ownerId() == geteuid())
+      RemoveIfItsHelperIsGone(entry.filePath());
 }
 
 }  // namespace
@@ -59,6 +80,7 @@ BrowserHome::BrowserHome() : folder_(TemplateInTempFolder()), usersHome_(qgetenv
   RememberUsersHome(usersHome);
   RemoveHomesOfKilledHelpers();
   if (!folder_.isValid()) return;
+  ownerLock_ = HoldOwnerLock(folder_.path());
   for (const UserFolder& folder : kReadFromUsersHome)
     if (!qEnvironmentVariableIsSet(folder.variable))
       qputenv(folder.variable, QFile::encodeName(usersHome) + folder.underHome);

@@ -3,7 +3,8 @@
 // Chromium keeps a certificate store under the home folder and creates it on
 // the first secure page. The helper's browser gets a home of its own instead:
 // a private folder in the temporary folder, removed when the helper ends
-// (or, when the helper was killed, by the next one).
+// (or, when the helper was killed, by the next one, which knows it by a lock
+// that only a living helper holds).
 // What the desktop's programs read from the user's home (settings, fonts,
 // the X server's key) is still found there.
 
@@ -29,6 +30,8 @@ class BrowserHome {
 
  private:
   QTemporaryDir folder_;
+  // Held until the process ends, whichever way it ends: never closed.
+  int ownerLock_ = -1;
   QByteArray usersHome_;
 };
 

@@ -19,6 +19,8 @@ WebWindowHost::WebWindowHost(WebAddresses addresses, QObject* parent)
   profile_->setHttpCacheType(QWebEngineProfile::MemoryHttpCache);
   profile_->setPersistentCookiesPolicy(QWebEngineProfile::NoPersistentCookies);
   InstallGameSite(*profile_);
+  // The game's own site is the web window's: the game and its pages reach it.
+  addresses_.ownSchemes << GameSiteScheme();
 }
 
 WebWindowHost::~WebWindowHost() {

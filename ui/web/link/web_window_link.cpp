@@ -134,12 +134,15 @@ void WebWindowLink::ReadReports() {
     if (helper_ == helper) HandleReport(line);
 }
 
+// Only reports that answer what the game asked count: "shown" answers an
+// open, and "hidden" with no open crossing it starts the retirement. What
+// else a helper says changes nothing.
 void WebWindowLink::HandleReport(const QByteArray& line) {
-  if (LineIs(line, web_link::kShownReport)) {
-    if (opensInFlight_ > 0) --opensInFlight_;
+  if (LineIs(line, web_link::kShownReport) && opensInFlight_ > 0) {
+    --opensInFlight_;
     SetShown(true);
   }
-  if (LineIs(line, web_link::kHiddenReport) && opensInFlight_ == 0) {
+  if (LineIs(line, web_link::kHiddenReport) && opensInFlight_ == 0 && shown_) {
     retirement_.start();
     SetShown(false);
   }
@@ -152,6 +155,9 @@ void WebWindowLink::EndHelperInBackground() {
   QProcess* helper = helper_;
   if (!helper) return;
   helper_ = nullptr;
+  opensInFlight_ = 0;
+  // A retired helper shows nothing, whatever it said last.
+  SetShown(false);
   helper->disconnect(this);
   connect(helper, &QProcess::finished, helper, &QObject::deleteLater);
   QTimer::singleShot(kPromptExitMs, helper,

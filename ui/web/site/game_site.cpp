@@ -16,6 +16,8 @@ QByteArray SchemeName() { return QUrl(QString::fromLatin1(kGameSiteGuideAddress)
 
 }  // namespace
 
+QString GameSiteScheme() { return QString::fromLatin1(SchemeName()); }
+
 void RegisterGameSiteScheme() {
   QWebEngineUrlScheme scheme(SchemeName());
   scheme.setSyntax(QWebEngineUrlScheme::Syntax::Host);

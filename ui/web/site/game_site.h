@@ -6,6 +6,8 @@
 // names other addresses. Pages from the web cannot reach them.
 
 // The site's two addresses and the build's settings it shows.
+#include <QString>
+
 #include "site_settings.h"
 
 class QWebEngineProfile;
@@ -14,6 +16,8 @@ namespace tavrilo {
 
 // Call once, before the QApplication is made.
 void RegisterGameSiteScheme();
+// The scheme of the site's addresses, the web window's own.
+QString GameSiteScheme();
 
 // Serves the site to the profile's pages, in the language of the game's
 // catalogue for the desktop.

@@ -4,6 +4,7 @@
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QLabel>
 #include <QMessageBox>
 #include <QWidget>
 
@@ -13,10 +14,29 @@ namespace tavrilo {
 
 namespace {
 
-// A page's words past this would only make a dialog taller than the screen.
+// A page's words past these would only make a dialog larger than the screen.
 constexpr int kMaxShownCharacters = 2000;
+constexpr int kMaxShownLines = 20;
+// A longer run without a space gets places to break, so that it wraps.
+constexpr int kLongestUnbrokenRun = 60;
+constexpr QChar kZeroWidthSpace(0x200B);
 
-QString Shown(const QString& text) { return text.left(kMaxShownCharacters); }
+// Only what fits on the screen, in lines that wrap.
+QString Shown(const QString& text) {
+  QString shown;
+  int lines = 1;
+  int run = 0;
+  for (const QChar c : text.left(kMaxShownCharacters)) {
+    if (c == QLatin1Char('\n') && ++lines > kMaxShownLines) break;
+    run = c.isSpace() ? 0 : run + 1;
+    if (run > kLongestUnbrokenRun) {
+      shown += kZeroWidthSpace;
+      run = 1;
+    }
+    shown += c;
+  }
+  return shown;
+}
 
 QFileDialog::FileMode FileModeFor(PageDialogs::Choice choice) {
   switch (choice) {
@@ -53,7 +73,14 @@ std::optional<QString> PageDialogs::Prompt(const QString& title, const QString& 
                                            const QString& suggestion) {
   QInputDialog dialog(owner_);
   dialog.setWindowTitle(title);
-  dialog.setLabelText(Shown(text));
+  // The dialog's label reads markup by default; it must show the page's
+  // words as words, before it ever sees them.
+  dialog.setLabelText(QString());
+  if (QLabel* label = dialog.findChild<QLabel*>()) {
+    label->setTextFormat(Qt::PlainText);
+    label->setWordWrap(true);
+    label->setText(Shown(text));
+  }
   dialog.setTextValue(suggestion);
   if (Run(dialog) != QDialog::Accepted) return std::nullopt;
   return dialog.textValue();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 namespace tavrilo {
 
@@ -9,6 +10,9 @@ namespace tavrilo {
 struct WebAddresses {
   QString guidePage;
   QString siteRoot;
+  // Schemes of the game's own pages: the game may show them, and they may
+  // link to each other; no page from the web reaches them.
+  QStringList ownSchemes = {};
 };
 
 }  // namespace tavrilo

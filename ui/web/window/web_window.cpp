@@ -37,7 +37,7 @@ WebWindow::WebWindow(WebAddresses addresses, QWebEngineProfile* profile, QWidget
     : QWidget(parent, Qt::Window),
       addresses_(std::move(addresses)),
       browser_(new QWebEngineView(this)),
-      page_(new WebWindowPage(profile, browser_)),
+      page_(new WebWindowPage(profile, PageReach(addresses_.ownSchemes), browser_)),
       siteRootLink_(new QLabel(QString::fromLatin1(kSiteRootLinkCaption), this)),
       stoppedPageNote_(new StoppedPageNote(this)) {
   setWindowTitle(QString::fromLatin1(kCaption));

@@ -1,7 +1,9 @@
 #include "web_window_page.h"
 
 #include <QWebEngineSettings>
+#include <utility>
 
+#include "page_requests.h"
 #include "ui/web/page_bounds/page_bounds.h"
 
 namespace tavrilo {
@@ -31,15 +33,29 @@ PageDialogs::Choice ChoiceFor(QWebEnginePage::FileSelectionMode mode) {
 }  // namespace
 
 // The limiter is the page's child, so it outlives the page's own teardown.
-WebWindowPage::WebWindowPage(QWebEngineProfile* profile, QObject* parent)
-    : QWebEnginePage(profile, parent), navigations_(new NavigationLimiter(this)) {
+WebWindowPage::WebWindowPage(QWebEngineProfile* profile, PageReach reach, QObject* parent)
+    : QWebEnginePage(profile, parent), reach_(std::move(reach)), navigations_(new NavigationLimiter(this)) {
   settings()->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
-  setUrlRequestInterceptor(navigations_);
+  // A link to what no page shows is no call for a program of the desktop's.
+  settings()->setUnknownUrlSchemePolicy(QWebEngineSettings::DisallowUnknownUrlSchemes);
+  setUrlRequestInterceptor(new PageRequests(reach_, navigations_, this));
   connect(navigations_, &NavigationLimiter::overrun, this, &WebWindowPage::navigationsOverrun);
   connect(this, &QWebEnginePage::renderProcessPidChanged, this, [](qint64 pid) { BoundDataOf(pid_t(pid)); });
 }
 
 void WebWindowPage::RestartNavigations() { navigations_->Restart(); }
+
+// A refused navigation leaves the page as it is.
+bool WebWindowPage::acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) {
+  bool accepted = false;
+  if (isMainFrame && type == NavigationTypeTyped)
+    accepted = reach_.GameMayShow(url);
+  else
+    accepted = reach_.FrameMayShow(
+        url, isMainFrame && type == NavigationTypeRedirect ? mainFrameGoingTo_ : this->url());
+  if (accepted && isMainFrame) mainFrameGoingTo_ = url;
+  return accepted;
+}
 
 QWebEnginePage* WebWindowPage::createWindow(WebWindowType) { return nullptr; }
 

@@ -8,6 +8,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 #include "deadline.h"
@@ -100,6 +102,16 @@ void XServer::Kill() {
   kill(pid_, SIGKILL);
   waitpid(pid_, nullptr, 0);
   pid_ = -1;
+}
+
+bool ShowThisProcessOn(const XServer& server) {
+  if (!server.running()) {
+    std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
+    return false;
+  }
+  for (const auto& [name, value] : server.ProgramEnvironment()) setenv(name.c_str(), value.c_str(), 1);
+  setenv("QT_QPA_PLATFORM", "xcb", 1);
+  return true;
 }
 
 }  // namespace tavrilo::testing

@@ -42,4 +42,10 @@ class XServer {
   std::string failure_;
 };
 
+// For a test that shows windows of its own: this process's Qt draws on the
+// server (its environment, and the X platform whatever the caller's was).
+// False, with why on stderr, when the server did not start. Call it before
+// the QApplication exists.
+bool ShowThisProcessOn(const XServer& server);
+
 }  // namespace tavrilo::testing

@@ -76,13 +76,7 @@ TEST_F(RightToLeftDesktop, TheWebWindowKeepsItsLayoutAndItsLinkWhileTheNoteReads
 int main(int argc, char** argv) {
   ::testing::InitGoogleTest(&argc, argv);
   const tavrilo::testing::XServer server;
-  if (!server.running()) {
-    std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
-    return 1;
-  }
-  for (const auto& [name, value] : server.ProgramEnvironment())
-    qputenv(name.c_str(), QByteArray::fromStdString(value));
-  qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!tavrilo::testing::ShowThisProcessOn(server)) return 1;
   qputenv("LANG", "ar_EG.UTF-8");
   for (const char* variable : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qputenv(variable, "");
   tavrilo::PrepareBrowserEnvironment();

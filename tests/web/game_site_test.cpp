@@ -326,13 +326,7 @@ int main(int argc, char* argv[]) {
   for (const char* setting : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"}) qunsetenv(setting);
   qputenv("LANG", tavrilo::language->locale);
   const tavrilo::testing::XServer server;
-  if (!server.running()) {
-    std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
-    return 1;
-  }
-  for (const auto& [name, value] : server.ProgramEnvironment())
-    qputenv(name.c_str(), QByteArray::fromStdString(value));
-  qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!tavrilo::testing::ShowThisProcessOn(server)) return 1;
   tavrilo::PrepareBrowserEnvironment();
   tavrilo::RegisterGameSiteScheme();
   QApplication app(argc, argv);

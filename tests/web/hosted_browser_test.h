@@ -52,13 +52,7 @@ class HostedPages {
 template <class Test>
 int RunHostedBrowserTest(int argc, char* argv[]) {
   const testing::XServer server;
-  if (!server.running()) {
-    std::fprintf(stderr, "no X server: %s\n", server.failure().c_str());
-    return 1;
-  }
-  for (const auto& [name, value] : server.ProgramEnvironment())
-    qputenv(name.c_str(), QByteArray::fromStdString(value));
-  qputenv("QT_QPA_PLATFORM", "xcb");
+  if (!testing::ShowThisProcessOn(server)) return 1;
   PrepareBrowserEnvironment();
   QApplication app(argc, argv);
   Test test;

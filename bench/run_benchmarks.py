@@ -3,7 +3,8 @@
 
 Usage: bench/run_benchmarks.py [BUILD_DIR] [--rounds N] [--web-rounds N]
                                [--feel-runs N] [--feel-before GAME]
-                               [--only web|feel] [--output FILE]
+                               [--speech-runs N] [--speech-games N]
+                               [--only web|feel|speech] [--output FILE]
 
 Start-up, idle and play figures come from the real programs under a private
 Xvfb; per-event figures from the Google Benchmark binaries. Build with
@@ -418,6 +419,43 @@ def feel_rows(bin_dir, runs, before_game):
     return rows
 
 
+# How soon a blind player hears what a scroll left, with Orca reading the
+# game: bench/speech/speech_bench.py, in a session of its own for each run.
+SPEECH_HEARD_BUDGET_MS = 1000
+SPEECH_SCRIPT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "speech", "speech_bench.py")
+# Orca's and the accessibility bus's bindings are the system's.
+SYSTEM_PYTHON = "/usr/bin/python3"
+
+
+def speech_run(game, games):
+    out = subprocess.run([SYSTEM_PYTHON, SPEECH_SCRIPT, "--games", str(games), game], capture_output=True,
+                         text=True, timeout=60 + 20 * games)
+    lines = out.stdout.strip().splitlines()
+    result = json.loads(lines[-1]) if lines and lines[-1].startswith("{") else None
+    if out.returncode != 0 or result is None or result["failures"]:
+        failed = result["failures"] if result else out.stderr.strip()[-500:]
+        raise RuntimeError(f"{SPEECH_SCRIPT}: {failed}")
+    return result
+
+
+def speech_rows(bin_dir, runs, games):
+    game = os.path.join(bin_dir, "tavrilo")
+    if not os.path.exists(game) or not shutil.which("orca"):
+        return []
+    all_runs = []
+    for _ in range(runs):
+        all_runs.append(speech_run(game, games))
+        print("speech run: " + json.dumps(all_runs[-1]), file=sys.stderr, flush=True)
+    rows = []
+    for key, what in (("click_ms", "frame click"), ("clock_ms", "clock scroll")):
+        p50 = statistics.median(percentile(run[key], 0.50) for run in all_runs)
+        p99 = statistics.median(percentile(run[key], 0.99) for run in all_runs)
+        rows.append((f"speech: {what} → outcome heard (median of {runs} runs of {games})",
+                     f"p50 {p50:.0f} ms, p99 {p99:.0f} ms", "", f"p99 ≤ {SPEECH_HEARD_BUDGET_MS} ms",
+                     verdict(p99 <= SPEECH_HEARD_BUDGET_MS)))
+    return rows
+
+
 def microseconds(result):
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}[result["time_unit"]]
     return result["real_time"] * scale
@@ -534,6 +572,11 @@ How each figure is taken:
   the score at most 2500 (the pace stays at 500 ms) or, after Right presses
   enough to pass 2500, above it (it swings). Every figure is the median of
   three runs; `--feel-before` plays another build's game beside this one.
+- Speech: `bench/speech/speech_bench.py` starts the game 10 times while
+  Orca reads it (the session of `tests/ui_main/orca_test.py`) and times a
+  frame click sent through XTest, and the clock's first scroll once painted
+  (DAMAGE), to the outcome's first line in Orca's debug output; p50 and
+  p99, medians of three runs.
 """
 
 
@@ -543,7 +586,8 @@ def markdown_report(report):
             "```sh\ncmake -S . -B build-release -G Ninja -DCMAKE_BUILD_TYPE=Release && cmake --build build-release\n"
             "bench/run_benchmarks.py build-release --output bench/RESULTS.md\n"
             "bench/run_benchmarks.py build-release --only web   # the web window alone, about 4 minutes\n"
-            "bench/run_benchmarks.py build-release --only feel  # the feel benchmark alone, about 8 minutes\n```\n\n"
+            "bench/run_benchmarks.py build-release --only feel  # the feel benchmark alone, about 8 minutes\n"
+            "bench/run_benchmarks.py build-release --only speech  # speech with Orca alone, about 3 minutes\n```\n\n"
             + report + "\n" + HOW_IT_IS_MEASURED)
 
 
@@ -561,7 +605,9 @@ def main():
     parser.add_argument("--web-rounds", type=int, default=9, help="sessions of the web window and of the bare browser")
     parser.add_argument("--feel-runs", type=int, default=3, help="runs of the feel benchmark, all clients at once")
     parser.add_argument("--feel-before", help="another build's tavrilo, played beside this one in the feel benchmark")
-    parser.add_argument("--only", choices=["web", "feel"], help="run only this benchmark")
+    parser.add_argument("--speech-runs", type=int, default=3, help="runs of the speech benchmark")
+    parser.add_argument("--speech-games", type=int, default=10, help="games in each run of the speech benchmark")
+    parser.add_argument("--only", choices=["web", "feel", "speech"], help="run only this benchmark")
     parser.add_argument("--output", help="also write the table, as markdown, to this file")
     args = parser.parse_args()
     bin_dir = os.path.join(args.build_dir, "bin")
@@ -575,10 +621,12 @@ def main():
             rows += startup_rows(bin_dir, args.rounds, env)
             rows += idle_rows(bin_dir, env)
             rows += play_rows(bin_dir, env, x_server)
-        if args.only != "feel":
+        if args.only in (None, "web"):
             rows += web_rows(bin_dir, args.web_rounds, env)
         if args.only in (None, "feel"):
             rows += feel_rows(bin_dir, args.feel_runs, args.feel_before)
+        if args.only in (None, "speech"):
+            rows += speech_rows(bin_dir, args.speech_runs, args.speech_games)
     finally:
         shutil.rmtree(home, ignore_errors=True)
     if everything:

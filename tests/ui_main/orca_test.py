@@ -164,17 +164,17 @@ def own_process_table():
     return own + ["--"] if works else []
 
 
-def run_in_private_session():
-    """Makes the private home, runs this test again inside a session bus and
-    an accessibility bus of its own with that home, and removes it after."""
+def run_in_private_session(script, arguments):
+    """Makes the private home, runs script again with arguments inside a
+    session bus and an accessibility bus of its own with that home, and
+    removes it after."""
     root = tempfile.mkdtemp(prefix="tavrilo-orca-")
     try:
         env = make_private_home(root)
         # Asking for the accessibility bus's address starts it.
         inner = own_process_table() + ["dbus-run-session", "--", "sh", "-c",
                  'dbus-send --session --print-reply --dest=org.a11y.Bus /org/a11y/bus org.a11y.Bus.GetAddress '
-                 '>/dev/null || exit 1; exec "$@"', "sh", sys.executable, os.path.abspath(__file__),
-                 os.path.abspath(sys.argv[1])]
+                 '>/dev/null || exit 1; exec "$@"', "sh", sys.executable, os.path.abspath(script), *arguments]
         return subprocess.run(inner, env=env, cwd=env["HOME"], stdin=subprocess.DEVNULL).returncode
     finally:
         shutil.rmtree(root, ignore_errors=True)
@@ -246,11 +246,17 @@ class PrivateSession:
 
 def main():
     if SESSION_VARIABLE not in os.environ:
-        return run_in_private_session()
+        return run_in_private_session(__file__, [os.path.abspath(sys.argv[1])])
+    return play_in_session(run)
+
+
+def play_in_session(play):
+    """Inside the private session: play(session, speech), then the processes
+    stopped and the logs shown if a check failed; 0 if every check passed."""
     session = PrivateSession(os.environ[SESSION_VARIABLE])
     speech = Speech(session.path("orca-debug.log"))
     try:
-        run(session, speech)
+        play(session, speech)
     finally:
         session.stop()
         if failures:
@@ -272,22 +278,33 @@ def heard_line(speech, mark, predicate, what, since):
     return line[1], line[0] - since
 
 
-def run(session, speech):
+def start_game_with_orca(session, speech, game_path):
+    """Starts speech-dispatcher, Orca, and the game once Orca listens;
+    returns the game's process, its accessible application and the mark of
+    what was spoken before the game started, or None."""
     atspi.Atspi.init()
     if not check(session.start_speech_dispatcher(), "speech-dispatcher did not start"):
-        return
+        return None
     mark = speech.mark()
     session.start(["orca", "--debug-file", speech.path], "orca.log")
     # Orca tells that it is on once it listens.
     if not speech.wait_for(mark, lambda text: "Screen reader on" in text, "Orca to start"):
-        return
+        return None
 
     mark = speech.mark()
-    game = session.start([sys.argv[1]], "game.log")
+    game = session.start([game_path], "game.log")
     app = atspi.wait_until(lambda: atspi.game_application(game.pid), "the game on the accessibility bus",
                            DEADLINE_S)
     if app is None:
+        return None
+    return game, app, mark
+
+
+def run(session, speech):
+    started = start_game_with_orca(session, speech, sys.argv[1])
+    if started is None:
         return
+    _, app, mark = started
     board = atspi.Board(app)
     first_cell = board.cell(0).get_name()
     spoken = speech.wait_for(mark, lambda text: first_cell in text, "Orca to speak the cursor's cell at start")
@@ -365,14 +382,17 @@ def is_outcome(text):
 
 
 def check_outcome_heard(speech, mark, board, column, since, what):
+    """Checks that the first outcome spoken since mark is the cursor's
+    caption and the score; returns how long after since it came."""
     caption = board.caption(column, 0)
     score = board.named_prefix("Score: ").get_name().split(": ", 1)[1]
     expected = "%s, score %s" % (caption, score)
     text, after = heard_line(speech, mark, is_outcome, what + " spoken", since)
     if text is None:
-        return
+        return None
     print("%s: %r after %.2f s" % (what, text, after), flush=True)
     check(text.rstrip(".") == expected, "%s spoke %r, not %r" % (what, text, expected))
+    return after
 
 
 def fast_scrolls(speech, board, level):

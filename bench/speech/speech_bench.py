@@ -121,7 +121,8 @@ def game_window(pid, frame):
                            text=True).stdout.split()
     for window in map(int, found):
         x, y, width, height = geometry(window)
-        if x <= frame.x and y <= frame.y and frame.x + frame.width <= x + width and frame.y + frame.height <= y + height:
+        if x <= frame.x and y <= frame.y and frame.x + frame.width <= x + width and \
+                frame.y + frame.height <= y + height:
             return window, (x, y)
     return None, None
 
@@ -182,7 +183,8 @@ def one_game(session, speech, game_path, heard):
 
 def main():
     parser = argparse.ArgumentParser()
-    parser.add_argument("--games", type=int, default=DEFAULT_GAMES, help="games, each with a frame click and a clock scroll")
+    parser.add_argument("--games", type=int, default=DEFAULT_GAMES,
+                        help="games, each with a frame click and a clock scroll")
     parser.add_argument("game")
     args = parser.parse_args()
     if orca_test.SESSION_VARIABLE not in os.environ:

@@ -40,6 +40,9 @@ class RightToLeftDesktop : public ::testing::Test {
   static void SetUpTestSuite() {
     InstallPlayersLanguage(*QCoreApplication::instance(),
                            {QStringLiteral("qtbase"), QStringLiteral("qtwebengine")});
+    // As in play, where the event loop delivers the language change that
+    // installing the catalogues posted before any window shows.
+    QCoreApplication::sendPostedEvents();
   }
 };
 

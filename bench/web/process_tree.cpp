@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdint>
 #include <cstdlib>
 #include <sstream>
@@ -87,15 +88,9 @@ Footprint FootprintOf(const std::vector<pid_t>& processes) {
 }
 
 double CpuMsOf(const std::vector<pid_t>& processes) {
-  double nanoseconds = 0;
-  for (const pid_t pid : processes) {
-    for (const pid_t thread : ThreadsOf(pid)) {
-      std::istringstream schedstat(ReadProcessFile(pid, "task/" + std::to_string(thread) + "/schedstat"));
-      double onCpu = 0;
-      if (schedstat >> onCpu) nanoseconds += onCpu;
-    }
-  }
-  return nanoseconds / 1e6;
+  std::chrono::nanoseconds running{0};
+  for (const pid_t pid : processes) running += SchedulingTimesOf(pid).running;
+  return std::chrono::duration<double, std::milli>(running).count();
 }
 
 }  // namespace tavrilo::bench

@@ -6,9 +6,9 @@
 #include <unistd.h>
 
 #include <cstdint>
-#include <fstream>
-#include <sstream>
 #include <string>
+
+#include "ui/common/process/process.h"
 
 namespace tavrilo {
 namespace {
@@ -20,17 +20,7 @@ constexpr std::int64_t kGibibyte = std::int64_t{1} << 30;
 // to tell the one from the other.
 constexpr std::int64_t kMargin = 64 * kMebibyte;
 
-std::int64_t OwnDataBytes() {
-  std::ifstream status("/proc/self/status");
-  for (std::string line; std::getline(status, line);) {
-    if (line.rfind("VmData:", 0) != 0) continue;
-    std::istringstream value(line.substr(line.find(':') + 1));
-    std::int64_t kibibytes = 0;
-    value >> kibibytes;
-    return kibibytes * 1024;
-  }
-  return 0;
-}
+std::int64_t OwnDataBytes() { return SizeFieldBytes(getpid(), "status", "VmData").value_or(0); }
 
 bool Maps(std::int64_t bytes) {
   void* memory =

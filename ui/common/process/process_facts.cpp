@@ -164,6 +164,18 @@ std::vector<pid_t> ThreadsOf(pid_t pid) {
   return threads;
 }
 
+SchedulingTimes SchedulingTimesOf(pid_t pid) {
+  SchedulingTimes times;
+  for (const pid_t thread : ThreadsOf(pid)) {
+    std::istringstream schedstat(ReadProcessFile(pid, "task/" + std::to_string(thread) + "/schedstat"));
+    long long running = 0, waiting = 0;
+    if (!(schedstat >> running >> waiting)) continue;
+    times.running += std::chrono::nanoseconds(running);
+    times.waiting += std::chrono::nanoseconds(waiting);
+  }
+  return times;
+}
+
 std::vector<pid_t> ChildrenOf(pid_t pid) {
   if (auto listed = ListedChildrenOf(pid)) return Running(std::move(*listed));
   std::vector<pid_t> children;

@@ -5,6 +5,7 @@
 
 #include <sys/types.h>
 
+#include <chrono>
 #include <cstdint>
 #include <optional>
 #include <string>
@@ -45,6 +46,15 @@ std::optional<std::int64_t> SizeFieldBytes(pid_t pid, std::string_view file, std
 std::vector<pid_t> AllProcesses();
 // The process's threads, by their ids; the first is the process itself.
 std::vector<pid_t> ThreadsOf(pid_t pid);
+
+// What the process's threads have had of the processors, summed over them
+// from each thread's schedstat: the time they ran, and the time they stood
+// ready to run while others had the processor.
+struct SchedulingTimes {
+  std::chrono::nanoseconds running{0};
+  std::chrono::nanoseconds waiting{0};
+};
+SchedulingTimes SchedulingTimesOf(pid_t pid);
 // The processes that pid started and that still run, as the kernel lists
 // them where it keeps such lists, else by a look at every process.
 std::vector<pid_t> ChildrenOf(pid_t pid);

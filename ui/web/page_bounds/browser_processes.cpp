@@ -27,18 +27,6 @@ bool HasArgument(std::string commandLine, const std::string& argument) {
   return false;
 }
 
-// How long the process's threads stood ready to run while others had the
-// processor: the second figure of each thread's schedstat, in nanoseconds.
-std::chrono::milliseconds ReadyTimeOf(pid_t pid) {
-  std::chrono::nanoseconds ready{0};
-  for (const pid_t thread : ThreadsOf(pid)) {
-    std::istringstream schedstat(ReadProcessFile(pid, "task/" + std::to_string(thread) + "/schedstat"));
-    long long running = 0, waiting = 0;
-    if (schedstat >> running >> waiting) ready += std::chrono::nanoseconds(waiting);
-  }
-  return std::chrono::duration_cast<std::chrono::milliseconds>(ready);
-}
-
 // Processor time and start time from stat, resident size from statm.
 bool ReadUse(BrowserProcess* process) {
   const auto stat = ReadProcessStat(process->pid);
@@ -46,7 +34,9 @@ bool ReadUse(BrowserProcess* process) {
   process->startTime = stat->startTime;
   static const long ticksPerSecond = sysconf(_SC_CLK_TCK);
   process->cpuTime = std::chrono::milliseconds((stat->userTicks + stat->systemTicks) * 1000 / ticksPerSecond);
-  process->readyTime = ReadyTimeOf(process->pid);
+  // How long its threads stood ready to run while others had the processor.
+  process->readyTime =
+      std::chrono::duration_cast<std::chrono::milliseconds>(SchedulingTimesOf(process->pid).waiting);
 
   const auto residentBytes = ResidentBytes(process->pid);
   if (!residentBytes) return false;
